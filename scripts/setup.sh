@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what the build, the program and the tests need, from Debian's packages only.
+# Idempotent: packages already present are not touched, and apt-get is not called at all
+# when nothing is missing.
+set -euo pipefail
+
+packages=(
+  g++ make cmake
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libgtest-dev
+  fonts-noto-cjk fontconfig
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
