@@ -1,0 +1,27 @@
+#pragma once
+// The two log texts and the one way numbers are written into the game's texts.
+
+#include <string>
+#include <string_view>
+
+#include "form_view.h"
+
+namespace kestrom {
+
+inline constexpr std::string_view kCrLf = "\r\n";
+inline constexpr std::string_view kMoveLogHeader = "单步演示或手工操作过程如下：\r\n";
+inline constexpr std::string_view kListingHeader = "最优策略如下：\r\n";
+inline constexpr std::string_view kTraceHeader = "递归执行过程如下：\r\n\r\n";
+
+// A number in plain decimal digits: no sign, no leading zeros, no spaces.
+inline std::string Dec(long value) {
+    return std::to_string(value);
+}
+
+// Replaces a log with `text` and shows it whole in its box.
+void ResetLog(std::string& log, FormView& view, Ctl box, std::string_view text);
+
+// Appends to a log and shows the whole log in its box.
+void AppendLog(std::string& log, FormView& view, Ctl box, std::string_view text);
+
+}  // namespace kestrom

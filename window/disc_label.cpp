@@ -1,0 +1,38 @@
+#include "disc_label.h"
+
+#include <QMouseEvent>
+
+namespace kestrom {
+
+namespace {
+
+int ButtonState(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+}  // namespace
+
+DiscLabel::DiscLabel(int index, QWidget* parent, Handler handler)
+    : QLabel(parent), index_(index), handler_(std::move(handler)) {}
+
+// A press counts the button that went down together with any already held, a release the
+// one that came up together with any still held, so "the left button alone" means just that.
+void DiscLabel::mousePressEvent(QMouseEvent* event) {
+    forward(Event::Down, event, ButtonState(event->buttons() | event->button()));
+}
+
+void DiscLabel::mouseMoveEvent(QMouseEvent* event) {
+    forward(Event::Move, event, ButtonState(event->buttons()));
+}
+
+void DiscLabel::mouseReleaseEvent(QMouseEvent* event) {
+    forward(Event::Up, event, ButtonState(event->buttons() | event->button()));
+}
+
+void DiscLabel::forward(Event kind, QMouseEvent* event, int buttons) {
+    event->accept();
+    if (handler_) handler_(index_, kind, buttons, event->position().x(), event->position().y());
+}
+
+}  // namespace kestrom

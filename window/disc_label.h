@@ -1,0 +1,34 @@
+#pragma once
+// A disc on the board: a label that passes its mouse presses, moves and releases on to the
+// game with its array index, the button state and the pointer position inside it.
+
+#include <QLabel>
+#include <functional>
+
+namespace kestrom {
+
+class DiscLabel : public QLabel {
+  public:
+    enum class Event { Down, Move, Up };
+    // Button state as the game reads it: 1 left, 2 right, 4 middle, added together. x and y
+    // are pixels inside the label.
+    using Handler = std::function<void(int index, Event event, int buttons, double x, double y)>;
+
+    DiscLabel(int index, QWidget* parent, Handler handler);
+
+    int index() const { return index_; }
+    const Handler& handler() const { return handler_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void forward(Event kind, QMouseEvent* event, int buttons);
+
+    int index_;
+    Handler handler_;
+};
+
+}  // namespace kestrom

@@ -1,0 +1,40 @@
+#pragma once
+// Kestrom's one window: the board, the two logs, the move counter and the menu. It owns the
+// game state for its whole life and routes every menu command, shortcut, mouse event on a
+// disc and resize to the game.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "game_state.h"
+#include "qt_form_view.h"
+
+namespace kestrom {
+
+class Form1 : public QMainWindow {
+  public:
+    Form1();
+    ~Form1() override;
+
+    const GameState& state() const { return *state_; }
+    QtFormView& view() { return *view_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void createControls();
+    void createMenu();
+    QAction* addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
+                        void (*command)(GameState&, FormView&));
+    void onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y);
+    // Runs one event handler of the game, then brings the text boxes up to date.
+    void route(const std::function<void()>& handler);
+
+    std::unique_ptr<GameState> state_;
+    Controls controls_;
+    std::unique_ptr<QtFormView> view_;
+};
+
+}  // namespace kestrom

@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "fonts.h"
+#include "form1.h"
+
+namespace {
+
+// Without a display Qt would abort with a plugin trace; say what is missing instead.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fprintf(stderr,
+                     "Kestrom needs a graphical display and none is set (DISPLAY or "
+                     "WAYLAND_DISPLAY): run it from a desktop session, or under a virtual one "
+                     "with: xvfb-run -a Kestrom\n");
+        return 1;
+    }
+    kestrom::InstallFontSubstitutions();
+    QApplication app(argc, argv);
+    kestrom::Form1 form;
+    form.show();
+    return app.exec();
+}
