@@ -1,0 +1,81 @@
+#include "board_fixture.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "moves.h"
+
+namespace kestrom::test {
+
+Board::Board(float W, float H, int discs) : view(W, H) {
+    Form_Load(s, view);
+    if (discs > 0) plate_Click(s, view, Int16(discs));
+}
+
+void Board::drop(int label, int toPeg) {
+    s.DragDisc = Int16(label);
+    s.DragFromPeg = s.DiscPeg[label];
+    s.DragStartLeft = view.left(Ctl::platelbl, label);
+    s.DragStartTop = view.top(Ctl::platelbl, label);
+    CheckMove(s, view, Int16(label), s.DragFromPeg, Int16(toPeg));
+}
+
+std::vector<Message> Board::takeMessages() {
+    std::vector<Message> taken;
+    taken.swap(view.messages);
+    return taken;
+}
+
+std::string BrokenInvariants(const GameState& s, const FakeView& view) {
+    std::ostringstream out;
+    const int n = s.DiscCount;
+    const double W = view.W;
+    const double foot = double(view.top(Ctl::stick, 1)) + view.height(Ctl::stick, 1);
+    for (int i = 1; i <= n; ++i) {
+        const int p = s.DiscPeg[i], level = s.DiscLevel[i];
+        if (p < 1 || p > 3 || level < 1 || s.PegStack[p][level] != i) {
+            out << "label " << i << " is not where its peg's stack says\n";
+            continue;
+        }
+        const auto& c = view.at(Ctl::platelbl, i);
+        const double centre = c.left + c.width / 2.0;
+        const double top = foot - level * double(c.height) - (level - 1) * 30.0;
+        if (!c.visible) out << "label " << i << " in play but hidden\n";
+        if (std::abs(centre - W * (2 * p - 1) / 6) > 0.01 || std::abs(c.top - top) > 0.01)
+            out << "label " << i << " drawn at (" << c.left << ", " << c.top << "), not on peg "
+                << p << " level " << level << "\n";
+    }
+    for (int i = n + 1; i <= 10; ++i)
+        if (s.DiscPeg[i] != 0 || s.DiscLevel[i] != 0 || view.at(Ctl::platelbl, i).visible)
+            out << "label " << i << " should be out of play\n";
+    if (s.PegStack[1][0] + s.PegStack[2][0] + s.PegStack[3][0] != n)
+        out << "peg counts do not add up to " << n << "\n";
+    for (int p = 1; p <= 3; ++p)
+        for (int k = 2; k <= s.PegStack[p][0]; ++k)
+            if (s.PegStack[p][k - 1] >= s.PegStack[p][k])
+                out << "peg " << p << " has a wider disc above a narrower one\n";
+    return out.str();
+}
+
+std::vector<std::string> Lines(const std::string& log) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        const std::size_t end = log.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "line without CR LF: " << log.substr(start);
+            break;
+        }
+        lines.push_back(log.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::size_t CharCount(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace kestrom::test

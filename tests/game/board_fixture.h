@@ -1,0 +1,37 @@
+#pragma once
+// A board in one line: a started window of a given size, optionally with a game chosen,
+// and the checks every game test needs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board.h"
+#include "fake_view.h"
+#include "game_state.h"
+
+namespace kestrom::test {
+
+struct Board {
+    explicit Board(float W = 9000, float H = 7500, int discs = 0);
+
+    // Moves disc `label` through the game's own checks, as a drop would.
+    void drop(int label, int toPeg);
+    // The messages shown since the last call, then forgets them.
+    std::vector<Message> takeMessages();
+
+    GameState s;
+    FakeView view;
+};
+
+// Everything the game promises about its state and the board after each procedure; empty
+// when it all holds, otherwise one line per broken promise.
+std::string BrokenInvariants(const GameState& s, const FakeView& view);
+
+// The log's lines, each without its CR LF; fails the test on a line without one.
+std::vector<std::string> Lines(const std::string& log);
+
+// Characters of a UTF-8 text, CR and LF counted one each.
+std::size_t CharCount(const std::string& utf8);
+
+}  // namespace kestrom::test

@@ -1,0 +1,69 @@
+#pragma once
+// A recording stand-in for the window: controls keep exactly the twips they are given (no
+// pixel rounding), text boxes keep their whole text, and message boxes are recorded instead
+// of shown.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form_view.h"
+
+namespace kestrom::test {
+
+struct FakeControl {
+    float left = 0, top = 0, width = 0, height = 0;
+    std::string caption;
+    bool visible = true;
+    int z = 0;  // drawing order: higher is in front
+};
+
+struct Message {
+    std::string body, title;
+    bool operator==(const Message&) const = default;
+};
+
+class FakeView : public FormView {
+  public:
+    // The window at creation: the design-time controls and an outer size of W x H twips.
+    FakeView(float W, float H);
+
+    void load(Ctl array, int index) override;
+    float left(Ctl c, int i) const override { return at(c, i).left; }
+    float top(Ctl c, int i) const override { return at(c, i).top; }
+    float width(Ctl c, int i) const override { return at(c, i).width; }
+    float height(Ctl c, int i) const override { return at(c, i).height; }
+    void setLeft(Ctl c, int i, float v) override { at(c, i).left = v; }
+    void setTop(Ctl c, int i, float v) override { at(c, i).top = v; }
+    void setWidth(Ctl c, int i, float v) override { at(c, i).width = v; }
+    void setHeight(Ctl c, int i, float v) override { at(c, i).height = v; }
+    void setCaption(Ctl c, int i, const std::string& s) override { at(c, i).caption = s; }
+    void setVisible(Ctl c, int i, bool v) override { at(c, i).visible = v; }
+    void bringToFront(Ctl c, int i) override { at(c, i).z = ++topZ_; }
+    void setText(Ctl box, std::string_view text, std::size_t kept) override;
+    float formWidth() const override { return W; }
+    float formHeight() const override { return H; }
+    void msgBox(const std::string& body, const std::string& title) override;
+
+    FakeControl& at(Ctl c, int index);
+    const FakeControl& at(Ctl c, int index) const;
+    bool exists(Ctl c, int index) const { return controls_.count({c, index}) != 0; }
+    const std::string& text(Ctl box) const { return texts_.at(box); }
+
+    float W, H;
+    std::vector<Message> messages;
+    // Called when a message box goes up, before it is recorded: lets a test look at the
+    // board as the user sees it behind the box.
+    std::function<void(const Message&)> onMessage;
+    // Set when the game's promise about an unchanged start of a text did not hold.
+    std::string brokenPromise;
+
+  private:
+    std::map<std::pair<Ctl, int>, FakeControl> controls_;
+    std::map<Ctl, std::string> texts_;
+    int topZ_ = 0;
+};
+
+}  // namespace kestrom::test
