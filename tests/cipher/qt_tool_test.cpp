@@ -1,0 +1,174 @@
+// The tools with their real Qt boxes, answered the way a user would: type the path, press Enter,
+// read the message, press OK.
+#include "cipher/qt_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "scratch_folder.h"
+
+namespace kestrom::cipher {
+namespace {
+
+using testing::readBytes;
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+// Runs `act` on the first box of type Box that becomes the active modal widget, looking again on
+// each turn of the event loop until it shows up.
+template <class Box>
+void whenShown(std::function<void(Box*)> act, int turnsLeft = 2000) {
+    QTimer::singleShot(0, [act, turnsLeft] {
+        if (auto* box = qobject_cast<Box*>(QApplication::activeModalWidget())) {
+            act(box);
+        } else if (turnsLeft > 0) {
+            QTimer::singleShot(1, [act, turnsLeft] { whenShown<Box>(act, turnsLeft - 1); });
+        } else {
+            ADD_FAILURE() << "the box never showed up";
+        }
+    });
+}
+
+// Keys for what a keyboard has, an input method's commit for the rest (Chinese characters).
+void type(QLineEdit* edit, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(edit, ch.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
+}
+
+// Only the box itself is on screen: the tools have no window of their own.
+std::size_t visibleWindows() {
+    std::size_t n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+    return n;
+}
+
+struct InputBoxSeen {
+    QString title, label, initialText;
+    QLineEdit::EchoMode echo = QLineEdit::Password;
+    std::size_t windows = 0;
+};
+
+struct MessageBoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QMessageBox::StandardButtons buttons;
+    std::size_t windows = 0;
+};
+
+// Answers the input box with `path` (or cancels it when `path` is empty), then reads and closes
+// the message box that follows.
+void answer(const QString& path, InputBoxSeen& input, MessageBoxSeen& message) {
+    whenShown<QInputDialog>([&input, &message, path](QInputDialog* box) {
+        input = {box->windowTitle(), box->labelText(), box->textValue(), box->textEchoMode(),
+                 visibleWindows()};
+        whenShown<QMessageBox>([&message](QMessageBox* box) {
+            message = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                       visibleWindows()};
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        if (path.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        type(edit, path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+struct QtCase {
+    const char* label;
+    Direction direction;
+    const char* name;  // the tool's name, shown as the application's
+    std::string fileName;
+    std::string before, after;
+};
+
+std::ostream& operator<<(std::ostream& out, const QtCase& c) {
+    return out << c.label;
+}
+
+class QtToolTest : public ::testing::TestWithParam<QtCase> {};
+
+TEST_P(QtToolTest, AsksForThePathAndReportsCompletion) {
+    const QtCase& c = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder / c.fileName;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    writeBytes(path, c.before);
+
+    InputBoxSeen input;
+    MessageBoxSeen message;
+    answer(QString::fromStdString(path), input, message);
+    EXPECT_EQ(runWithQt(c.direction), 0);
+
+    const bool encrypt = c.direction == Direction::Encrypt;
+    EXPECT_EQ(QApplication::applicationDisplayName(), QString::fromUtf8(c.name));
+    EXPECT_TRUE(input.title.isEmpty()) << "the input box shows the application's name";
+    EXPECT_EQ(input.label,
+              encrypt ? "请输入需要加密的文件名及路径" : "请输入需要解密的文件名及路径");
+    EXPECT_TRUE(input.initialText.isEmpty());
+    EXPECT_EQ(input.echo, QLineEdit::Normal);
+    EXPECT_EQ(input.windows, 1u);
+
+    EXPECT_EQ(message.text, encrypt ? "加密已完成！！" : "解密已完成！！");
+    EXPECT_TRUE(message.title.isEmpty()) << "the message box shows the application's name";
+    EXPECT_EQ(message.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(message.windows, 1u);
+
+    EXPECT_EQ(readBytes(path), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, QtToolTest,
+                         ::testing::Values(QtCase{"AsciiPath", Direction::Encrypt, "加密",
+                                                  "plain.txt", "abc\r\nxyz", "JKL\r\nxyz"},
+                                           QtCase{"ChinesePath", Direction::Decrypt, "解密",
+                                                  "测试 文件夹/密文.txt", "JKL\r\n", "abc\r\n"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(QtToolCancelTest, CancellingStopsWithAMessageAndAFailingStatus) {
+    InputBoxSeen input;
+    MessageBoxSeen message;
+    answer(QString(), input, message);
+    EXPECT_NE(runWithQt(Direction::Encrypt), 0);
+    EXPECT_TRUE(message.text.startsWith("已取消")) << message.text.toStdString();
+    EXPECT_EQ(message.icon, QMessageBox::NoIcon);
+}
+
+TEST(QtToolMissingFileTest, NamesTheMissingPath) {
+    ScratchFolder folder;
+    const QString path = QString::fromStdString(folder / "没有这个文件.txt");
+    InputBoxSeen input;
+    MessageBoxSeen message;
+    answer(path, input, message);
+    EXPECT_NE(runWithQt(Direction::Decrypt), 0);
+    EXPECT_TRUE(message.text.contains("找不到")) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(path)) << message.text.toStdString();
+}
+
+}  // namespace
+}  // namespace kestrom::cipher
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,176 @@
+// The per-character shift and the check that the other tool would undo it.
+#include "cipher/shift.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace kestrom::cipher {
+namespace {
+
+// ---- checked 16-bit arithmetic -----------------------------------------------------------------
+
+struct CodeCase {
+    std::int16_t code;
+    Direction direction;
+    std::optional<std::int16_t> expected;
+};
+
+class ShiftCodeTest : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(ShiftCodeTest, MovesByTheKeyOrRefusesToWrap) {
+    const CodeCase& c = GetParam();
+    EXPECT_EQ(shiftCode(c.code, c.direction), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ShiftCodeTest,
+                         ::testing::Values(CodeCase{97, Direction::Encrypt, 74},
+                                           CodeCase{74, Direction::Decrypt, 97},
+                                           CodeCase{9, Direction::Encrypt, -14},
+                                           CodeCase{-14, Direction::Decrypt, 9},
+                                           CodeCase{-32745, Direction::Encrypt, -32768},
+                                           CodeCase{-32746, Direction::Encrypt, std::nullopt},
+                                           CodeCase{-32768, Direction::Encrypt, std::nullopt},
+                                           CodeCase{32744, Direction::Decrypt, 32767},
+                                           CodeCase{32745, Direction::Decrypt, std::nullopt},
+                                           CodeCase{32767, Direction::Decrypt, std::nullopt}));
+
+// ---- which lines can be shifted and undone -----------------------------------------------------
+
+struct LineCase {
+    const char* label;
+    Direction direction;
+    std::string line;
+    std::optional<std::size_t> faultyCharacter{};  // nothing: the line must shift and come back
+    std::size_t faultyOffset = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const LineCase& c) {
+    return out << c.label;
+}
+
+class ReversibilityTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReversibilityTest, RefusesExactlyTheCharactersThatWouldNotComeBack) {
+    const LineCase& c = GetParam();
+    const LineOutcome there = shiftLine(c.line, c.direction);
+    if (!c.faultyCharacter) {
+        ASSERT_FALSE(there.fault) << "refused character " << there.fault->character;
+        const LineOutcome back = shiftLine(there.shifted, opposite(c.direction));
+        ASSERT_FALSE(back.fault);
+        EXPECT_EQ(back.shifted, c.line);
+        return;
+    }
+    ASSERT_TRUE(there.fault);
+    EXPECT_EQ(there.fault->kind, Fault::Kind::NotReversible);
+    EXPECT_EQ(there.fault->character, *c.faultyCharacter);
+    EXPECT_EQ(there.fault->offset, c.faultyOffset);
+}
+
+const std::string kPlain40(40, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReversibilityTest,
+    ::testing::Values(
+        // 加密: "$" (36) becomes a carriage return, which ends the line when read back.
+        LineCase{"DollarInsideLine", Direction::Encrypt, "a$b", 1, 1},
+        LineCase{"DollarAlone", Direction::Encrypt, "$", 0, 0},
+        LineCase{"DollarAfterPlainRun", Direction::Encrypt, kPlain40 + "$" + kPlain40, 40, 40},
+        // 加密: a pair whose high byte drops below 0x81 is read back as two characters.
+        LineCase{"PairFallsBelowLeadBytes", Direction::Encrypt, "\x81\x16", 0, 0},
+        LineCase{"PairStaysALeadByte", Direction::Encrypt, "\x81\x17"},
+        // 加密: a pair whose low byte becomes a carriage return.
+        LineCase{"PairLowByteBecomesReturnOnEncrypt", Direction::Encrypt, "x\xB0\x24y", 1, 1},
+        LineCase{"ControlCharactersBecomePairs", Direction::Encrypt,
+                 std::string("\0\t\x16\x17", 4)},
+        LineCase{"LoneLastLeadByte", Direction::Encrypt, "ab\x81"},
+        LineCase{"ByteEightyIsOneByte", Direction::Encrypt, "\x80z"},
+        // 解密: a one-byte character shifted to 0x81 or more joins the next byte.
+        LineCase{"ShiftedIntoLeadByte", Direction::Decrypt, "ka", 0, 0},
+        LineCase{"ShiftedIntoLeadByteAfterRun", Direction::Decrypt, kPlain40 + "ka", 40, 40},
+        LineCase{"ShiftedIntoLeadByteAtEnd", Direction::Decrypt, "ak"},
+        LineCase{"ByteEightyJoinsNext", Direction::Decrypt, "\x80z", 0, 0},
+        // 解密: pairs that become a carriage return, or contain one.
+        LineCase{"PairBecomesReturn", Direction::Decrypt, "\xFF\xF6", 0, 0},
+        LineCase{"PairLowByteBecomesReturnOnDecrypt", Direction::Decrypt, "a\xB0\xF6", 1, 1},
+        LineCase{"PairBecomesOneByte", Direction::Decrypt, "\xFF\xFF\xFF\xE9"},
+        // 解密: a lone last byte shifted past 255 takes two bytes that read back as two characters.
+        LineCase{"LoneLastByteGrows", Direction::Decrypt, "ab\xF0", 2, 2},
+        LineCase{"EmptyLine", Direction::Decrypt, ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// ---- against a plain model of both tools -------------------------------------------------------
+
+// A direct transcription of how the tools read and write characters, one at a time.
+std::string modelShift(const std::string& line, int delta) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto b = static_cast<unsigned char>(line[i]);
+        int code = b;
+        if (b >= 0x81 && i + 1 < line.size()) {
+            code = static_cast<std::int16_t>((b << 8) | static_cast<unsigned char>(line[i + 1]));
+            i += 2;
+        } else {
+            i += 1;
+        }
+        const int shifted = code + delta;
+        if (shifted >= 0 && shifted <= 255) {
+            out += static_cast<char>(shifted);
+        } else {
+            out += static_cast<char>((shifted >> 8) & 0xFF);
+            out += static_cast<char>(shifted & 0xFF);
+        }
+    }
+    return out;
+}
+
+// Random lines without carriage returns: runs of plain ASCII (long enough for whole runs to be
+// handled at once), GBK pairs, and arbitrary bytes.
+std::string randomLine(std::mt19937& rng) {
+    std::string line;
+    const int pieces = std::uniform_int_distribution<>(0, 12)(rng);
+    for (int i = 0; i < pieces; ++i) {
+        switch (std::uniform_int_distribution<>(0, 2)(rng)) {
+            case 0: {
+                const int n = std::uniform_int_distribution<>(1, 90)(rng);
+                for (int k = 0; k < n; ++k)
+                    line += static_cast<char>(std::uniform_int_distribution<>(' ', '~')(rng));
+                break;
+            }
+            case 1:
+                line += static_cast<char>(std::uniform_int_distribution<>(0x81, 0xFE)(rng));
+                line += static_cast<char>(std::uniform_int_distribution<>(0x40, 0xFE)(rng));
+                break;
+            default: {
+                char b = '\r';
+                while (b == '\r')
+                    b = static_cast<char>(std::uniform_int_distribution<>(0, 255)(rng));
+                line += b;
+            }
+        }
+    }
+    return line;
+}
+
+TEST(ShiftModelTest, AgreesWithTheModelOnRandomLines) {
+    std::mt19937 rng(20240517);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string line = randomLine(rng);
+        for (Direction d : {Direction::Encrypt, Direction::Decrypt}) {
+            const std::string expected = modelShift(line, static_cast<int>(d) * kKey);
+            // What the other tool reads back: up to the first carriage return.
+            const std::string readBack = expected.substr(0, expected.find('\r'));
+            const bool reversible = modelShift(readBack, -static_cast<int>(d) * kKey) == line;
+
+            const LineOutcome got = shiftLine(line, d);
+            ASSERT_EQ(got.shifted, expected) << "round " << round;
+            ASSERT_EQ(!got.fault, reversible) << "round " << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kestrom::cipher

@@ -1,0 +1,343 @@
+// Both tools on real files, with the user's answers and the file system's failures scripted.
+#include "cipher/tool.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "scratch_folder.h"
+
+namespace kestrom::cipher {
+namespace {
+
+using testing::modeOf;
+using testing::readBytes;
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+// Answers the input box with a fixed text (or cancels) and keeps every message shown.
+class ScriptedDialogs : public Dialogs {
+  public:
+    explicit ScriptedDialogs(std::optional<std::string> answer) : answer_(std::move(answer)) {}
+    std::optional<std::string> ask(const std::string& prompt) override {
+        prompts.push_back(prompt);
+        return answer_;
+    }
+    void tell(const std::string& text) override { told.push_back(text); }
+
+    std::vector<std::string> prompts;
+    std::vector<std::string> told;
+
+  private:
+    std::optional<std::string> answer_;
+};
+
+// ---- files in, files out -----------------------------------------------------------------------
+
+struct FileCase {
+    const char* label;
+    std::string original;
+    std::string encrypted;  // after 加密
+    std::string decrypted;  // after 解密 of the encrypted file
+};
+
+std::ostream& operator<<(std::ostream& out, const FileCase& c) {
+    return out << c.label;
+}
+
+class ToolFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(ToolFileTest, EncryptsThenDecrypts) {
+    const FileCase& c = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder / "note.txt";
+    writeBytes(path, c.original, 0640);
+
+    ScriptedDialogs encrypt(path);
+    EXPECT_EQ(runTool(Direction::Encrypt, encrypt), 0);
+    EXPECT_EQ(encrypt.prompts, std::vector<std::string>{"请输入需要加密的文件名及路径"});
+    EXPECT_EQ(encrypt.told, std::vector<std::string>{"加密已完成！！"});
+    EXPECT_EQ(readBytes(path), c.encrypted);
+
+    ScriptedDialogs decrypt(path);
+    EXPECT_EQ(runTool(Direction::Decrypt, decrypt), 0);
+    EXPECT_EQ(decrypt.prompts, std::vector<std::string>{"请输入需要解密的文件名及路径"});
+    EXPECT_EQ(decrypt.told, std::vector<std::string>{"解密已完成！！"});
+    EXPECT_EQ(readBytes(path), c.decrypted);
+
+    EXPECT_EQ(modeOf(path), 0640u);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"note.txt"});  // no temporary file left
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolFileTest,
+    ::testing::Values(
+        // ',' becomes 0x15 and ' ' becomes TAB.
+        FileCase{"OneLine", "Hello, world\r\n", "1NUUX\x15\x09`X[UM\r\n", "Hello, world\r\n"},
+        FileCase{"NoLineEnd", "abc", "JKL\r\n", "abc\r\n"},
+        // Without a carriage return the line feeds belong to the line and are shifted too.
+        FileCase{"LineFeedsOnly", "ab\ncd\n", "JK\xFF\xF3LM\xFF\xF3\r\n", "ab\ncd\n\r\n"},
+        FileCase{"EmptyFirstLine", "\r\n", "\r\n", "\r\n"},
+        FileCase{"EmptyFirstLineThenMore", "\r\nkeep $ this\r\n", "\r\nkeep $ this\r\n",
+                 "\r\nkeep $ this\r\n"},
+        // 你好，世界 in GBK: every pair moves as one 16-bit code.
+        FileCase{"ChineseText", "\xC4\xE3\xBA\xC3\xA3\xAC\xCA\xC0\xBD\xE7\r\n",
+                 "\xC4\xCC\xBA\xAC\xA3\x95\xCA\xA9\xBD\xD0\r\n",
+                 "\xC4\xE3\xBA\xC3\xA3\xAC\xCA\xC0\xBD\xE7\r\n"},
+        // 第1章: pairs and a one-byte digit mixed.
+        FileCase{"ChineseAndDigit",
+                 "\xB5\xDA"
+                 "1\xD5\xC2\r\n",
+                 "\xB5\xC3\x1A\xD5\xAB\r\n",
+                 "\xB5\xDA"
+                 "1\xD5\xC2\r\n"},
+        // The low byte borrows from the high byte: the pair is one number, not two bytes.
+        FileCase{"PairBorrows", "\xB1\x05\r\n", "\xB0\xEE\r\n", "\xB1\x05\r\n"},
+        FileCase{"Tab", "a\tb\r\n", "J\xFF\xF2K\r\n", "a\tb\r\n"},
+        FileCase{"NulAndLowControls", std::string("\0\x16\x17\r\n", 5),
+                 std::string("\xFF\xE9\xFF\xFF\0\r\n", 7), std::string("\0\x16\x17\r\n", 5)},
+        FileCase{"LoneLastLeadByte", "ab\xB0\r\n", "JK\x99\r\n", "ab\xB0\r\n"},
+        FileCase{"FurtherLinesKept", "abc\r\nline two\r\nlast $ line\nno end",
+                 "JKL\r\nline two\r\nlast $ line\nno end",
+                 "abc\r\nline two\r\nlast $ line\nno end"},
+        FileCase{"ReturnWithoutLineFeed", "abc\rnext\n", "JKL\r\nnext\n", "abc\r\nnext\n"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// ---- failures leave the file as it was ---------------------------------------------------------
+
+// The real file system, except that one kind of call fails with a chosen error.
+class FailingFileSystem : public FileSystem {
+  public:
+    enum class Call { None, Read, MakeTemp, Write, Fsync, Rename };
+    FailingFileSystem(Call call, int error) : call_(call), error_(error) {}
+
+    ssize_t read(int fd, void* buffer, std::size_t size) override {
+        return call_ == Call::Read ? fail() : FileSystem::read(fd, buffer, size);
+    }
+    int makeTemp(char* pathTemplate) override {
+        return call_ == Call::MakeTemp ? fail() : FileSystem::makeTemp(pathTemplate);
+    }
+    ssize_t write(int fd, const void* buffer, std::size_t size) override {
+        // Let the first piece through, so that the temporary file is half written when it fails.
+        if (call_ == Call::Write && writes_++ > 0) return fail();
+        return FileSystem::write(fd, buffer, size);
+    }
+    int fsync(int fd) override { return call_ == Call::Fsync ? fail() : FileSystem::fsync(fd); }
+    int rename(const char* from, const char* to) override {
+        return call_ == Call::Rename ? fail() : FileSystem::rename(from, to);
+    }
+
+  private:
+    int fail() {
+        errno = error_;
+        return -1;
+    }
+    Call call_;
+    int error_;
+    int writes_ = 0;
+};
+
+enum class Target { File, Missing, Folder };
+
+struct FailureCase {
+    const char* label;
+    Direction direction;
+    std::string content{};  // for Target::File
+    mode_t mode;
+    Target target = Target::File;
+    FailingFileSystem::Call call = FailingFileSystem::Call::None;
+    int error = 0;
+    const char* says = "";                   // part of the message
+    const char* answerSuffix = "";           // appended to the path typed
+    std::optional<std::string> answer = "";  // replaces the path when set to nothing or ""
+    bool typesPath = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
+    return out << c.label;
+}
+
+class ToolFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ToolFailureTest, StopsWithAMessageAndChangesNothing) {
+    const FailureCase& c = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder / (c.target == Target::Folder ? "notes" : "note.txt");
+    if (c.target == Target::File) writeBytes(path, c.content, c.mode);
+    if (c.target == Target::Folder) std::filesystem::create_directory(path);
+    const auto namesBefore = folder.names();
+
+    ScriptedDialogs dialogs(c.typesPath ? std::optional<std::string>(path + c.answerSuffix)
+                                        : c.answer);
+    FailingFileSystem fs(c.call, c.error);
+    EXPECT_NE(runTool(c.direction, dialogs, fs), 0);
+
+    ASSERT_EQ(dialogs.told.size(), 1u);
+    const std::string& message = dialogs.told[0];
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    if (c.typesPath) {
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+    }
+    EXPECT_EQ(message.find("已完成"), std::string::npos) << message;
+
+    EXPECT_EQ(folder.names(), namesBefore);  // nothing created, nothing left behind
+    if (c.target == Target::File) {
+        EXPECT_EQ(readBytes(path), c.content);
+        EXPECT_EQ(modeOf(path), c.mode);
+    }
+}
+
+const std::string kText = "abc\r\nsecond line\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ToolFailureTest,
+    ::testing::Values(
+        FailureCase{.label = "Missing",
+                    .direction = Direction::Encrypt,
+                    .mode = 0,
+                    .target = Target::Missing,
+                    .says = "找不到"},
+        FailureCase{.label = "PathNotTrimmed",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0644,
+                    .says = "找不到",
+                    .answerSuffix = " "},
+        FailureCase{.label = "Cancelled",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0644,
+                    .says = "已取消",
+                    .answer = std::nullopt,
+                    .typesPath = false},
+        FailureCase{.label = "EmptyAnswer",
+                    .direction = Direction::Decrypt,
+                    .content = kText,
+                    .mode = 0644,
+                    .says = "空的",
+                    .answer = "",
+                    .typesPath = false},
+        FailureCase{.label = "Folder",
+                    .direction = Direction::Decrypt,
+                    .mode = 0,
+                    .target = Target::Folder,
+                    .says = "文件夹"},
+        FailureCase{.label = "EmptyFile",
+                    .direction = Direction::Encrypt,
+                    .content = "",
+                    .mode = 0644,
+                    .says = "空的"},
+        FailureCase{.label = "ReadOnly",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0444,
+                    .says = "只读"},
+        FailureCase{.label = "ReadOnlyForOwnerOnly",
+                    .direction = Direction::Decrypt,
+                    .content = kText,
+                    .mode = 0466,
+                    .says = "只读"},
+        FailureCase{.label = "DollarUnderEncrypt",
+                    .direction = Direction::Encrypt,
+                    .content = "pay $5\r\nrest\r\n",
+                    .mode = 0600,
+                    .says = "第 5 个字符“$”（第 5 个字节，字节 24）加密后会变成回车符"},
+        FailureCase{.label = "MergeUnderDecrypt",
+                    .direction = Direction::Decrypt,
+                    .content = "akb\r\n",
+                    .mode = 0600,
+                    .says = "第 2 个字符“k”"},
+        // 蚌 (B0 F6) becomes B1 0D under 解密: its low byte would end the line.
+        FailureCase{.label = "ChineseUnderDecrypt",
+                    .direction = Direction::Decrypt,
+                    .content = "\xB0\xF6x\r\n",
+                    .mode = 0600,
+                    .says = "第 1 个字符“蚌”（第 1 个字节，字节 B0 F6）解密后会变成回车符"},
+        FailureCase{.label = "CannotRead",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0644,
+                    .call = FailingFileSystem::Call::Read,
+                    .error = EIO,
+                    .says = "无法读取"},
+        FailureCase{.label = "FolderRefusesTemp",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0644,
+                    .call = FailingFileSystem::Call::MakeTemp,
+                    .error = EACCES,
+                    .says = "不允许创建临时文件"},
+        FailureCase{.label = "WriteFails",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0640,
+                    .call = FailingFileSystem::Call::Write,
+                    .error = ENOSPC,
+                    .says = "无法写入"},
+        FailureCase{.label = "SyncFails",
+                    .direction = Direction::Decrypt,
+                    .content = kText,
+                    .mode = 0640,
+                    .call = FailingFileSystem::Call::Fsync,
+                    .error = EIO,
+                    .says = "无法写入"},
+        FailureCase{.label = "RenameFails",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0640,
+                    .call = FailingFileSystem::Call::Rename,
+                    .error = EBUSY,
+                    .says = "无法写入"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// ---- the round trip holds for any GBK text -----------------------------------------------------
+
+// One- and two-byte GBK characters, without carriage returns or "$".
+std::string randomGbkText(std::mt19937& rng, int characters) {
+    std::uniform_int_distribution<> kind(0, 2), ascii(0, 0x7F), lead(0x81, 0xFE), trail(0x40, 0xFD);
+    std::string text;
+    for (int i = 0; i < characters; ++i) {
+        if (kind(rng) == 0) {
+            int c = '\r';
+            while (c == '\r' || c == '$') c = ascii(rng);
+            text += static_cast<char>(c);
+        } else {
+            const int t = trail(rng);
+            text += static_cast<char>(lead(rng));
+            text += static_cast<char>(t == 0x7F ? 0xFE : t);  // 0x7F is no GBK trail byte
+        }
+    }
+    return text;
+}
+
+TEST(ToolRoundTripTest, EncryptThenDecryptGivesBackTheBytes) {
+    std::mt19937 rng(5);
+    ScratchFolder folder;
+    const std::string path = folder / "round.txt";
+    for (int round = 0; round < 200; ++round) {
+        const std::string first = randomGbkText(rng, std::uniform_int_distribution<>(0, 300)(rng));
+        const std::string original = first + "\r\n" + randomGbkText(rng, 20) + "\r\n";
+        writeBytes(path, original);
+        ScriptedDialogs encrypt(path), decrypt(path);
+        ASSERT_EQ(runTool(Direction::Encrypt, encrypt), 0) << encrypt.told.at(0);
+        ASSERT_EQ(runTool(Direction::Decrypt, decrypt), 0) << decrypt.told.at(0);
+        ASSERT_EQ(readBytes(path), original) << "round " << round;
+    }
+}
+
+// A link is followed: the file it names is rewritten and the link stays a link.
+TEST(ToolLinkTest, RewritesTheFileBehindASymbolicLink) {
+    ScratchFolder folder;
+    writeBytes(folder / "real.txt", "abc\r\n");
+    std::filesystem::create_symlink("real.txt", folder / "link.txt");
+    ScriptedDialogs dialogs(folder / "link.txt");
+    ASSERT_EQ(runTool(Direction::Encrypt, dialogs), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.txt"));
+    EXPECT_EQ(readBytes(folder / "real.txt"), "JKL\r\n");
+}
+
+}  // namespace
+}  // namespace kestrom::cipher
