@@ -1,0 +1,337 @@
+// Manual play: judging dropped discs, carrying out moves, and dragging with the mouse.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+
+#include "board_fixture.h"
+#include "demo.h"
+#include "dragging.h"
+#include "logs.h"
+#include "moves.h"
+#include "resize.h"
+#include "trace.h"
+
+namespace kestrom::test {
+namespace {
+
+const Message kIllegal{"非法移动！", "警告！"};
+const Message kAgainstDemo{"您的移动与单步演示操作不符！", "警告"};
+const Message kDuringTrace{"当前正在进行递归执行过程分解演示，不得手动移动盘子！", "警告"};
+
+// What a refused move must leave exactly as it was.
+struct Snapshot {
+    std::vector<int> values;
+    std::string moveLog;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const GameState& s) {
+    Snapshot snap{{s.MoveCount, s.DemoStep, s.TraceActive, s.DemoIdle}, s.MoveLog};
+    for (int i = 1; i <= 10; ++i)
+        snap.values.insert(snap.values.end(), {s.DiscPeg[i], s.DiscLevel[i]});
+    for (int p = 1; p <= 3; ++p) snap.values.push_back(s.PegStack[p][0]);
+    return snap;
+}
+
+enum class Mode { Free, SingleStep, Trace };
+
+// A 3-disc board in the given mode, in each the smallest disc (label 3) moved to peg 3, so
+// the next move of the optimal solution is disc 2 (label 2) from peg 1 to peg 2.
+Board InMode(Mode mode) {
+    Board b(9000, 7500, 3);
+    if (mode == Mode::Free) b.drop(3, 3);
+    if (mode == Mode::SingleStep) show_Click(b.s, b.view);
+    for (int event = 0; mode == Mode::Trace && event < 4; ++event) stepbystep_Click(b.s, b.view);
+    EXPECT_EQ(b.s.DiscPeg[3], 3);
+    return b;
+}
+
+struct DropCase {
+    const char* name;
+    Mode mode;
+    int label, toPeg;
+    std::optional<Message> box;  // none: no box
+    bool accepted;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Drop : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(Drop, IsJudgedInTheModesOrder) {
+    const DropCase& c = GetParam();
+    Board b = InMode(c.mode);
+    b.view.messages.clear();
+    const Snapshot before = Take(b.s);
+    const float left = b.view.at(Ctl::platelbl, c.label).left;
+    const float top = b.view.at(Ctl::platelbl, c.label).top;
+    // Where the drag began; a refused disc must go back exactly there before any box.
+    b.s.DragStartLeft = left, b.s.DragStartTop = top;
+    b.view.at(Ctl::platelbl, c.label).left += 777;
+    std::optional<std::pair<float, float>> placeAtBox;
+    b.view.onMessage = [&](const Message&) {
+        placeAtBox = {b.view.at(Ctl::platelbl, c.label).left,
+                      b.view.at(Ctl::platelbl, c.label).top};
+    };
+
+    CheckMove(b.s, b.view, Int16(c.label), b.s.DiscPeg[c.label], Int16(c.toPeg));
+
+    if (c.box) {
+        ASSERT_EQ(b.view.messages.size(), 1u);
+        EXPECT_EQ(b.view.messages[0], *c.box);
+        EXPECT_EQ(placeAtBox, std::make_pair(left, top));
+    } else if (!c.accepted) {
+        EXPECT_TRUE(b.view.messages.empty());
+    }
+    if (c.accepted) {
+        EXPECT_EQ(b.s.DiscPeg[c.label], c.toPeg);
+        if (c.mode == Mode::SingleStep) {
+            EXPECT_EQ(b.s.DemoStep, 2) << "the move counts as a step";
+        }
+        EXPECT_EQ(b.s.MoveCount, before.values[0] + 1);
+    } else {
+        EXPECT_EQ(Take(b.s), before);
+        EXPECT_EQ(b.view.at(Ctl::platelbl, c.label).left, left);
+        EXPECT_EQ(b.view.at(Ctl::platelbl, c.label).top, top);
+    }
+    EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Drop,
+    ::testing::Values(DropCase{"FreeSamePeg", Mode::Free, 2, 1, std::nullopt, false},
+                      DropCase{"SingleStepSamePeg", Mode::SingleStep, 2, 1, std::nullopt, false},
+                      DropCase{"TraceSamePeg", Mode::Trace, 3, 3, std::nullopt, false},
+                      DropCase{"FreeOntoNarrower", Mode::Free, 2, 3, kIllegal, false},
+                      // The size rule is judged before the demonstration's plan.
+                      DropCase{"SingleStepOntoNarrower", Mode::SingleStep, 2, 3, kIllegal, false},
+                      DropCase{"TraceOntoNarrower", Mode::Trace, 2, 3, kIllegal, false},
+                      DropCase{"FreeOntoEmptyPeg", Mode::Free, 2, 2, std::nullopt, true},
+                      DropCase{"SingleStepNextPlannedMove", Mode::SingleStep, 2, 2, std::nullopt,
+                               true},
+                      DropCase{"SingleStepOtherMove", Mode::SingleStep, 3, 2, kAgainstDemo, false},
+                      DropCase{"TraceEvenItsOwnNextMove", Mode::Trace, 2, 2, kDuringTrace, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Drop, SingleStepRefusesEveryMoveOncePlanIsUsedUp) {
+    Board b(9000, 7500, 3);
+    for (int i = 0; i < 7; ++i) show_Click(b.s, b.view);  // a longer plan fills rows 1 to 7
+    plate_Click(b.s, b.view, 1);
+    show_Click(b.s, b.view);  // one row, which completes the puzzle
+    ASSERT_EQ(b.s.PegStack[3][0], 1);
+    b.view.messages.clear();
+    const Snapshot before = Take(b.s);
+    for (int to : {1, 2}) {
+        b.drop(1, to);
+        EXPECT_EQ(b.takeMessages(), std::vector<Message>{kAgainstDemo});
+    }
+    EXPECT_EQ(Take(b.s), before);
+    reload_Click(b.s, b.view);  // a new game frees play again
+    b.drop(1, 2);
+    EXPECT_EQ(b.s.DiscPeg[1], 2);
+}
+
+TEST(ApplyMove, OntoAnEmptyPegRestsAtTheFoot) {
+    Board b(9000, 7500, 3);
+    ApplyMove(b.s, b.view, 3, 1, 2);
+    const auto& disc = b.view.at(Ctl::platelbl, 3);
+    EXPECT_EQ(b.s.DiscLevel[3], 1);
+    EXPECT_NEAR(disc.top, 4000 - disc.height, 0.01);
+    EXPECT_NEAR(disc.left, 4500 - disc.width / 2, 0.01);
+    EXPECT_EQ(Lines(b.s.MoveLog).back(), "第1次：把第1号盘子从1号柱移到2号柱");
+    EXPECT_EQ(b.view.text(Ctl::Text1), b.s.MoveLog);
+    EXPECT_EQ(b.view.at(Ctl::Label2, 0).caption, "1");
+    EXPECT_EQ(b.view.brokenPromise, "");
+}
+
+TEST(ApplyMove, UsesTheWindowWidthOfTheMoment) {
+    Board b(9000, 7500, 3);
+    ApplyMove(b.s, b.view, 3, 1, 2);
+    ApplyMove(b.s, b.view, 2, 1, 3);
+    b.view.W = 12000, b.view.H = 9000;
+    Form_Resize(b.s, b.view);
+    ApplyMove(b.s, b.view, 3, 2, 3);
+    ApplyMove(b.s, b.view, 1, 1, 2);
+    ApplyMove(b.s, b.view, 3, 3, 1);
+    ApplyMove(b.s, b.view, 2, 3, 2);
+    ApplyMove(b.s, b.view, 3, 1, 2);  // level 3 of peg 2
+    const auto& disc = b.view.at(Ctl::platelbl, 3);
+    const float foot = b.view.at(Ctl::stick, 1).top + b.view.at(Ctl::stick, 1).height;
+    EXPECT_NEAR(disc.left, 6000 - disc.width / 2, 0.01);
+    EXPECT_NEAR(disc.top, foot - 3 * disc.height - 60, 0.01);
+    EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+}
+
+TEST(ApplyMove, CongratulatesAfterCountingAndLoggingTheLastMove) {
+    Board b(9000, 7500, 1);
+    b.s.DemoIdle = false;
+    b.s.TraceActive = true;
+    std::string logAtBox, counterAtBox;
+    b.view.onMessage = [&](const Message&) {
+        logAtBox = b.view.text(Ctl::Text1);
+        counterAtBox = b.view.at(Ctl::Label2, 0).caption;
+    };
+    ApplyMove(b.s, b.view, 1, 1, 3);
+    EXPECT_EQ(b.takeMessages(), (std::vector<Message>{{"恭喜您在1次移动后完成任务！！", "恭喜"}}));
+    EXPECT_EQ(logAtBox, std::string(kMoveLogHeader) + "第1次：把第1号盘子从1号柱移到3号柱\r\n");
+    EXPECT_EQ(counterAtBox, "1");
+    EXPECT_TRUE(b.s.DemoIdle);
+    EXPECT_FALSE(b.s.TraceActive);
+}
+
+TEST(ApplyMove, PlayGoesOnAfterCompletionAndCongratulatesAgain) {
+    Board b(9000, 7500, 2);
+    b.drop(2, 2), b.drop(1, 3), b.drop(2, 3);
+    EXPECT_EQ(b.takeMessages(), (std::vector<Message>{{"恭喜您在3次移动后完成任务！！", "恭喜"}}));
+    b.drop(2, 1);
+    b.drop(2, 3);
+    EXPECT_EQ(b.takeMessages(), (std::vector<Message>{{"恭喜您在5次移动后完成任务！！", "恭喜"}}));
+    const auto lines = Lines(b.s.MoveLog);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], "第4次：把第1号盘子从3号柱移到1号柱");
+    EXPECT_EQ(lines[5], "第5次：把第1号盘子从1号柱移到3号柱");
+}
+
+// The pointer's position on the client area, given as a press and release on the label.
+void DragTo(Board& b, int label, float x, float y, Int16 button = kLeftButton) {
+    const float grabX = 50, grabY = 20;
+    const float left = b.view.left(Ctl::platelbl, label), top = b.view.top(Ctl::platelbl, label);
+    platelbl_MouseDown(b.s, b.view, Int16(label), button, 0, grabX, grabY);
+    const float midX = (left + grabX + x) / 2, midY = (top + grabY + y) / 2;
+    platelbl_MouseMove(b.s, b.view, Int16(label), button, 0, midX - left, midY - top);
+    const float nowLeft = b.view.left(Ctl::platelbl, label),
+                nowTop = b.view.top(Ctl::platelbl, label);
+    platelbl_MouseMove(b.s, b.view, Int16(label), button, 0, x - nowLeft, y - nowTop);
+    const float endLeft = b.view.left(Ctl::platelbl, label),
+                endTop = b.view.top(Ctl::platelbl, label);
+    platelbl_MouseUp(b.s, b.view, Int16(label), button, 0, x - endLeft, y - endTop);
+}
+
+TEST(Dragging, TheGrabPointStaysUnderThePointer) {
+    Board b(9000, 7500, 3);
+    const float left = b.view.left(Ctl::platelbl, 3), top = b.view.top(Ctl::platelbl, 3);
+    platelbl_MouseDown(b.s, b.view, 3, kLeftButton, 0, 40, 10);
+    platelbl_MouseMove(b.s, b.view, 3, kLeftButton, 0, 140, -290);
+    EXPECT_EQ(b.view.left(Ctl::platelbl, 3), left + 100);
+    EXPECT_EQ(b.view.top(Ctl::platelbl, 3), top - 300);
+}
+
+TEST(Dragging, DropZonesAreThirdsNarrowedByAHundredTwips) {
+    Board b;  // W = 9000: thirds end at 3000 and 6000; captions end at 4695
+    struct Case {
+        float x, y;
+        int peg;
+    };
+    for (const Case& c :
+         {Case{100, 10, 1}, Case{99, 10, 0}, Case{2900, 10, 1}, Case{2901, 10, 0},
+          Case{3100, 4695, 2}, Case{3100, 4696, 0}, Case{5900, 0, 2}, Case{5901, 0, 0},
+          Case{8900, 300, 3}, Case{8901, 300, 0}, Case{4500, -1, 0}}) {
+        EXPECT_EQ(DropZone(b.view, c.x, c.y), c.peg) << "at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST(Dragging, ReleaseAtTheZoneEdgeMovesOrPutsBack) {
+    struct Case {
+        float x, y;
+        int peg;  // where the smallest of three discs ends
+    };
+    for (const Case& c : {Case{3000 - 100, 1000, 1}, Case{6000 - 100, 1000, 2},
+                          Case{6000 - 99, 1000, 1}, Case{4500, 4696, 1}, Case{7500, 4695, 3}}) {
+        Board b(9000, 7500, 3);
+        const float left = b.view.left(Ctl::platelbl, 3), top = b.view.top(Ctl::platelbl, 3);
+        DragTo(b, 3, c.x, c.y);
+        EXPECT_EQ(b.s.DiscPeg[3], c.peg) << "dropped at (" << c.x << ", " << c.y << ")";
+        if (c.peg == 1) {
+            EXPECT_EQ(b.view.left(Ctl::platelbl, 3), left);
+            EXPECT_EQ(b.view.top(Ctl::platelbl, 3), top);
+        }
+        EXPECT_TRUE(b.view.messages.empty());
+        EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+    }
+}
+
+TEST(Dragging, OnlyTheLeftButtonAloneOnATopDiscDrags) {
+    for (Int16 button : {kRightButton, Int16(kLeftButton | kRightButton), kMiddleButton}) {
+        Board b(9000, 7500, 3);
+        const float left = b.view.left(Ctl::platelbl, 3);
+        DragTo(b, 3, 7500, 1000, button);
+        EXPECT_EQ(b.s.DiscPeg[3], 1) << "button state " << button;
+        EXPECT_EQ(b.view.left(Ctl::platelbl, 3), left);
+    }
+    Board b(9000, 7500, 3);
+    const float left = b.view.left(Ctl::platelbl, 2);
+    DragTo(b, 2, 7500, 1000);  // covered by disc 3
+    EXPECT_EQ(b.s.DiscPeg[2], 1);
+    EXPECT_EQ(b.view.left(Ctl::platelbl, 2), left);
+    EXPECT_EQ(b.s.MoveCount, 0);
+}
+
+TEST(Dragging, NothingToPickUpBeforeADiscCountIsChosen) {
+    Board b;
+    const float left = b.view.left(Ctl::platelbl, 1);
+    DragTo(b, 1, 7500, 1000);
+    EXPECT_EQ(b.view.left(Ctl::platelbl, 1), left);
+    EXPECT_EQ(b.s.MoveCount, 0);
+}
+
+// A release whose drag record no longer fits the board (the press was ignored, or a new game
+// started from the keyboard in mid-drag) must not move a disc that is not where the record
+// says.
+TEST(Dragging, AStaleDragRecordMovesNothing) {
+    Board b(9000, 7500, 3);
+    DragTo(b, 3, 4500, 1000);  // disc 1 to peg 2: the record now says label 3 from peg 1
+    ASSERT_EQ(b.s.DiscPeg[3], 2);
+    platelbl_MouseDown(b.s, b.view, 2, kLeftButton, 0, 10, 10);  // disc 2, top of peg 1
+    show_Click(b.s, b.view);  // F5 while the button is held: new game, disc 1 to peg 3
+    b.view.messages.clear();
+    platelbl_MouseMove(b.s, b.view, 2, kLeftButton, 0, 3000, 10);
+    platelbl_MouseUp(b.s, b.view, 2, kLeftButton, 0, 3000, 10);
+    EXPECT_EQ(b.s.DiscPeg[2], 1);
+    EXPECT_EQ(b.s.MoveCount, 1);
+    EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+
+    // Both buttons pressed on disc 2: ignored, so the release with the left alone must not
+    // replay the earlier record.
+    Board c(9000, 7500, 3);
+    DragTo(c, 3, 4500, 1000);
+    DragTo(c, 2, 7500, 1000);
+    platelbl_MouseDown(c.s, c.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
+    platelbl_MouseMove(c.s, c.view, 3, kLeftButton, 0, 3000, 10);
+    platelbl_MouseUp(c.s, c.view, 3, kLeftButton, 0, 3000, 10);
+    EXPECT_EQ(c.s.MoveCount, 2);
+    EXPECT_EQ(BrokenInvariants(c.s, c.view), "");
+}
+
+// Random drags for every disc count: legal, illegal, onto the own peg, into dead bands and
+// below the captions, with other buttons, on covered discs. After each the board and the
+// state agree.
+TEST(Dragging, RandomDragsKeepBoardAndStateInStep) {
+    std::mt19937 random(20261212);
+    for (int n = 1; n <= 10; ++n) {
+        Board b(9000, 7500, n);
+        int moves = 0;
+        for (int step = 0; step < 400; ++step) {
+            const int label = 1 + int(random() % n);
+            const float x = float(random() % 9200) - 100;
+            const float y = float(random() % 6000) - 200;
+            const Int16 button = random() % 8 == 0 ? kRightButton : kLeftButton;
+            const bool legal = b.s.DiscPeg[label] > 0;
+            const int before = b.s.MoveCount;
+            DragTo(b, label, x, y, button);
+            moves += b.s.MoveCount - before;
+            const std::string broken = BrokenInvariants(b.s, b.view);
+            ASSERT_EQ(broken, "") << n << " discs, step " << step << ", label " << label << " to ("
+                                  << x << ", " << y << ")";
+            ASSERT_TRUE(legal);
+        }
+        EXPECT_GT(moves, 0) << n << " discs";
+        EXPECT_EQ(int(Lines(b.s.MoveLog).size()), b.s.MoveCount + 1);
+    }
+}
+
+}  // namespace
+}  // namespace kestrom::test
