@@ -1,6 +1,8 @@
 #include "qt_form_view.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <stdexcept>
 
 namespace kestrom {
@@ -167,6 +169,7 @@ void QtFormView::msgBox(const std::string& body, const std::string& title) {
     flushText();  // the board and the logs as they stand behind the box
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(body), QMessageBox::Ok, c_.form);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
     box.exec();
 }
 
