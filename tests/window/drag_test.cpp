@@ -1,0 +1,137 @@
+// Playing with the mouse on the real window: presses, moves and releases on the disc labels.
+
+#include <cmath>
+
+#include "window_fixture.h"
+
+namespace kestrom::test {
+namespace {
+
+const std::string kMoveLogHeader = "单步演示或手工操作过程如下：\n";
+
+// The label that is the top disc of peg p.
+int TopOf(const GameState& s, int p) {
+    return s.PegStack[p][s.PegStack[p][0]];
+}
+
+void ExpectFollowed(const DragTrace& trace) {
+    for (std::size_t k = 0; k < trace.pointer.size(); ++k)
+        EXPECT_EQ(trace.labelAt[k], trace.pointer[k] - trace.grab) << "after move " << k + 1;
+}
+
+TEST_F(WindowTest, ThreeDiscGamePlayedByMouseEndsWithTheCongratulation) {
+    chooseDiscs(3);
+    const std::pair<int, int> solution[] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}};
+    std::vector<Box> boxes;
+    std::string logWhileUp;
+    for (auto [from, to] : solution) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        const int disc = TopOf(state(), from);
+        DragTrace trace;
+        boxes = answering([&] { trace = drag(disc, overPeg(to)); },
+                          [&] { logWhileUp = box("Text1")->toPlainText().toStdString(); });
+        ExpectFollowed(trace);
+        EXPECT_EQ(state().DiscPeg[disc], to);
+    }
+    const std::string log = kMoveLogHeader +
+                            "第1次：把第1号盘子从1号柱移到3号柱\n"
+                            "第2次：把第2号盘子从1号柱移到2号柱\n"
+                            "第3次：把第1号盘子从3号柱移到2号柱\n"
+                            "第4次：把第3号盘子从1号柱移到3号柱\n"
+                            "第5次：把第1号盘子从2号柱移到1号柱\n"
+                            "第6次：把第2号盘子从2号柱移到3号柱\n"
+                            "第7次：把第1号盘子从1号柱移到3号柱\n";
+    EXPECT_EQ(boxes, (std::vector<Box>{{"恭喜", "恭喜您在7次移动后完成任务！！"}}));
+    EXPECT_EQ(logWhileUp, log) << "the last move is logged before the box goes up";
+    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), log);
+    EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString(), "7");
+    EXPECT_EQ(screenBoard(), "1: | 2: | 3: 3 2 1");
+}
+
+// Where a drag ends.
+enum class Target { Peg3, DeadBand, BelowCaptions, AboveClientArea };
+
+// A drag that must leave the board, the state and the log as they were, silently.
+struct NoMove {
+    const char* name;
+    int label;  // 3 is the top disc of the three on peg 1
+    std::vector<Qt::MouseButton> down, up;
+    bool follows;  // whether the label follows the pointer on its way
+    Target target;
+    friend void PrintTo(const NoMove& c, std::ostream* out) { *out << c.name; }
+};
+
+class DragThatMovesNothing : public WindowTest, public ::testing::WithParamInterface<NoMove> {
+  protected:
+    QPoint pointAt(Target target) {
+        switch (target) {
+            case Target::Peg3:
+                return overPeg(3);
+            case Target::DeadBand:  // the border between the first two thirds of the width
+                return {int(std::lround(form().frameGeometry().width() / 3.0)), overPeg(2).y()};
+            case Target::BelowCaptions: {
+                QLabel* caption = label("Label1", 1);
+                return {overPeg(3).x(), caption->y() + caption->height() + 3};
+            }
+            case Target::AboveClientArea:
+                return {overPeg(3).x(), -3};
+        }
+        return {};
+    }
+};
+
+constexpr auto L = Qt::LeftButton;
+constexpr auto R = Qt::RightButton;
+
+TEST_P(DragThatMovesNothing, PutsTheDiscBackSilently) {
+    const NoMove& c = GetParam();
+    chooseDiscs(3);
+    QLabel* disc = label("platelbl", c.label);
+    const QPoint start = disc->pos();
+    DragTrace trace;
+    const auto boxes = answering([&] { trace = drag(c.label, pointAt(c.target), c.down, c.up); });
+
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    if (c.follows) {
+        ExpectFollowed(trace);
+    } else {
+        for (QPoint at : trace.labelAt) EXPECT_EQ(at, start) << "the label moved on its way";
+    }
+    EXPECT_EQ(disc->pos(), start);
+    EXPECT_EQ(screenBoard(), "1: 3 2 1 | 2: | 3:");
+    EXPECT_EQ(stateBoard(), "1: 3 2 1 | 2: | 3:");
+    EXPECT_EQ(state().MoveCount, 0);
+    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), kMoveLogHeader);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DragThatMovesNothing,
+    ::testing::Values(NoMove{"RightButton", 3, {R}, {R}, false, Target::Peg3},
+                      NoMove{"RightThenLeftHeld", 3, {R, L}, {L, R}, false, Target::Peg3},
+                      NoMove{
+                          "LeftThenRightHeldLeftUpFirst", 3, {L, R}, {L, R}, false, Target::Peg3},
+                      NoMove{"CoveredDisc", 1, {L}, {L}, false, Target::Peg3},
+                      NoMove{"DeadBandBetweenPegs", 3, {L}, {L}, true, Target::DeadBand},
+                      NoMove{"BelowTheCaptions", 3, {L}, {L}, true, Target::BelowCaptions},
+                      NoMove{"AboveTheClientArea", 3, {L}, {L}, true, Target::AboveClientArea}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, IllegalDropWarnsWithTheDiscAlreadyBack) {
+    chooseDiscs(3);
+    ASSERT_TRUE(answering([&] { drag(3, overPeg(2)); }).empty());
+    ASSERT_EQ(stateBoard(), "1: 3 2 | 2: 1 | 3:");
+
+    QLabel* disc = label("platelbl", 2);
+    const QPoint start = disc->pos();
+    QPoint whileUp;
+    const auto boxes = answering([&] { drag(2, overPeg(2)); }, [&] { whileUp = disc->pos(); });
+
+    EXPECT_EQ(boxes, (std::vector<Box>{{"警告！", "非法移动！"}}));
+    EXPECT_EQ(whileUp, start);
+    EXPECT_EQ(screenBoard(), "1: 3 2 | 2: 1 | 3:");
+    EXPECT_EQ(stateBoard(), "1: 3 2 | 2: 1 | 3:");
+    EXPECT_EQ(state().MoveCount, 1);
+}
+
+}  // namespace
+}  // namespace kestrom::test
