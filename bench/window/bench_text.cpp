@@ -1,0 +1,147 @@
+// What the text boxes cost the user on the real window, offscreen, driven through the menu's
+// actions as the keys would:
+//   (a) the 10-disc listing against one assignment of its final text to the same box;
+//   (b) the 2046 commands of a 10-disc recursion decomposition: the last 100 against the first
+//       100, so a command that grew with the log would show;
+//   (c) the 1023 commands of a 10-disc single-step demonstration, the same way.
+// Each figure is a median over repeated runs; pending painting is done between commands,
+// outside the timed part, and reported separately for (b) and (c).
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fonts.h"
+#include "form1.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Seconds(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs `act`, pressing OK on any message box it brings up (the completion of a game).
+void Answering(const std::function<void()>& act) {
+    QTimer look;
+    look.setSingleShot(true);
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible()) box->button(QMessageBox::Ok)->click();
+        look.start();
+    });
+    look.start();
+    act();
+    look.stop();
+}
+
+class Bench {
+  public:
+    Bench() {
+        form_.show();
+        if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("no window");
+        action("plate(10)")->trigger();
+        QApplication::processEvents();
+    }
+
+    QAction* action(const char* name) {
+        auto* a = form_.findChild<QAction*>(QString::fromLatin1(name));
+        if (!a) throw std::runtime_error(std::string("no action ") + name);
+        return a;
+    }
+    QPlainTextEdit* box(const char* name) {
+        return form_.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    }
+
+    // (a) The listing command against one assignment of its text, taken in turns.
+    void listing(int runs) {
+        QAction* decode = action("decode");
+        QPlainTextEdit* strategy = box("Text2");
+        decode->trigger();
+        QApplication::processEvents();
+        const QString text = strategy->toPlainText();
+        std::vector<double> command, assignment;
+        for (int run = 0; run < runs; ++run) {
+            command.push_back(Seconds([&] { decode->trigger(); }));
+            QApplication::processEvents();
+            if (strategy->toPlainText() != text) throw std::runtime_error("listing changed");
+            assignment.push_back(Seconds([&] { strategy->setPlainText(text); }));
+            QApplication::processEvents();
+        }
+        const double c = Median(command), a = Median(assignment);
+        std::printf("text (a) decode at 10 discs (%lld characters shown): median %.2f ms\n",
+                    static_cast<long long>(text.size()), c * 1e3);
+        std::printf("text (a) one setPlainText of the same text to Text2: median %.2f ms\n",
+                    a * 1e3);
+        std::printf("text (a) ratio decode / assignment: %.2f (goal at most 2)\n", c / a);
+    }
+
+    // (b), (c) Every command of a whole 10-disc run but the last, timed one by one, with the
+    // window painted after each (timed apart). The last command completes the puzzle and
+    // brings up the congratulation; it is answered and not timed.
+    void perCommand(const char* label, const char* name, int commands, int runs) {
+        QAction* command = action(name);
+        std::vector<double> first, last, firstPainted, lastPainted;
+        for (int run = 0; run < runs; ++run) {
+            action("reload")->trigger();
+            QApplication::processEvents();
+            for (int k = 1; k < commands; ++k) {
+                const double t = Seconds([&] { command->trigger(); });
+                const double p = Seconds([] { QApplication::processEvents(); });
+                if (k <= 100) first.push_back(t), firstPainted.push_back(t + p);
+                if (k >= commands - 100) last.push_back(t), lastPainted.push_back(t + p);
+            }
+            Answering([&] { command->trigger(); });
+            QApplication::processEvents();
+            if (form_.state().PegStack[3][0] != 10) throw std::runtime_error("did not complete");
+        }
+        const double f = Median(first), l = Median(last);
+        const double fp = Median(firstPainted), lp = Median(lastPainted);
+        std::printf(
+            "text (%s) %s x%d at 10 discs, %d runs: first 100 median %.1f us, "
+            "last 100 (before the completing one) median %.1f us\n",
+            label, name, commands, runs, f * 1e6, l * 1e6);
+        std::printf(
+            "text (%s) %s with the window painted: first 100 median %.1f us, "
+            "last 100 median %.1f us, ratio %.2f\n",
+            label, name, fp * 1e6, lp * 1e6, lp / fp);
+        std::printf("text (%s) ratio %s last 100 / first 100: %.2f (goal at most 1.5)\n", label,
+                    name, l / f);
+    }
+
+  private:
+    kestrom::Form1 form_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kestrom::InstallFontSubstitutions();
+    QApplication app(argc, argv);
+    Bench bench;
+    bench.listing(21);
+    bench.perCommand("b", "stepbystep", 2046, 5);
+    bench.perCommand("c", "show", 1023, 5);
+    return 0;
+}
