@@ -51,7 +51,7 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 std::optional<RewriteFailure> rewriteFile(const std::string& path,
-                                          std::span<const std::string_view> pieces,
+                                          const std::function<bool(const Put&)>& fill,
                                           const struct stat& original, FileSystem& fs) {
     const std::string folder = folderOf(path);
     std::string temp = folder + "/." + nameOf(path) + ".XXXXXX";
@@ -68,8 +68,15 @@ std::optional<RewriteFailure> rewriteFile(const std::string& path,
         return RewriteFailure{step, error};
     };
 
-    for (std::string_view piece : pieces) {
-        if (!writeAll(fs, fd, piece)) return fail(RewriteFailure::Step::Write, true);
+    int writeError = 0;
+    const Put put = [&](std::string_view bytes) {
+        if (writeAll(fs, fd, bytes)) return true;
+        writeError = errno;
+        return false;
+    };
+    if (!fill(put)) {
+        errno = writeError != 0 ? writeError : ECANCELED;
+        return fail(RewriteFailure::Step::Write, true);
     }
     // The owner first: changing it can clear set-id bits, which fchmod then restores.
     if (original.st_uid != ::geteuid() || original.st_gid != ::getegid()) {

@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,11 +24,15 @@ struct RewriteFailure {
     int error;  // errno
 };
 
-// Replaces the file at `path` (no symbolic link: resolve it first) with `pieces` written one
-// after another. The new file gets the permission bits of `original`, and its owner where we
-// may set it. On failure the file at `path` is untouched and no temporary file remains.
+// Appends bytes to the new content; false once a write has failed.
+using Put = std::function<bool(std::string_view)>;
+
+// Replaces the file at `path` (no symbolic link: resolve it first) with what `fill` puts, in
+// order; `fill` returns false to give up, which it must do when a put fails. The new file gets
+// the permission bits of `original`, and its owner where we may set it. On failure the file at
+// `path` is untouched and no temporary file remains.
 std::optional<RewriteFailure> rewriteFile(const std::string& path,
-                                          std::span<const std::string_view> pieces,
+                                          const std::function<bool(const Put&)>& fill,
                                           const struct stat& original, FileSystem& fs);
 
 }  // namespace kestrom::cipher

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 
+#include "cipher/large_buffer.h"
+#include "cipher/read_back.h"
 #include "cipher/rewrite.h"
 
 namespace kestrom::cipher {
@@ -43,24 +46,27 @@ ssize_t readSome(FileSystem& fs, int fd, char* buffer, std::size_t size) {
     }
 }
 
-// Reads the whole file into `content`, sized from fstat up front so that a large file is not
-// copied while it grows; a file that grows meanwhile is still read to its end.
-bool readAll(FileSystem& fs, int fd, std::size_t expected, std::string& content) {
-    content.resize(expected);
-    std::size_t have = 0;
-    while (have < content.size()) {
-        const ssize_t n = readSome(fs, fd, content.data() + have, content.size() - have);
-        if (n < 0) return false;
-        if (n == 0) break;
-        have += static_cast<std::size_t>(n);
-    }
-    content.resize(have);
-    char more[4096];
+struct Content {
+    LargeBuffer buffer;
+    std::size_t size = 0;
+    std::string_view view() const { return {buffer.data(), size}; }
+};
+
+// Reads the whole file. The buffer is sized from fstat, with one byte to spare so that the end
+// is seen without growing it; a file that grows meanwhile is still read to its end.
+bool readAll(FileSystem& fs, int fd, std::size_t expected, Content& content) {
+    content.buffer = LargeBuffer(expected + 1);
     for (;;) {
-        const ssize_t n = readSome(fs, fd, more, sizeof more);
+        if (content.size == content.buffer.size()) {
+            LargeBuffer larger(2 * content.size + 4096);
+            std::memcpy(larger.data(), content.buffer.data(), content.size);
+            content.buffer = std::move(larger);
+        }
+        char* end = content.buffer.data() + content.size;
+        const ssize_t n = readSome(fs, fd, end, content.buffer.size() - content.size);
         if (n < 0) return false;
         if (n == 0) return true;
-        content.append(more, static_cast<std::size_t>(n));
+        content.size += static_cast<std::size_t>(n);
     }
 }
 
@@ -72,9 +78,51 @@ std::string_view afterFirstLine(std::string_view content, std::size_t lineLength
     return content.substr(at);
 }
 
+// The shifted line, made a part at a time in one small buffer, as often as it is needed: once to
+// prove it can be undone and once to write it. A long line never has a second full copy.
+class LineParts {
+  public:
+    LineParts(std::string_view line, Direction d)
+        : line_(line),
+          direction_(d),
+          buffer_(std::make_unique_for_overwrite<char[]>(
+              shiftedSizeLimit(kPartSize + kPartOverrun, d))) {}
+
+    // Hands every shifted part to `use` in order, until `use` returns false. Returns the
+    // character whose code overflowed, if one did.
+    template <class Use>
+    std::optional<Fault> each(Use use) const {
+        for (std::size_t at = 0; at < line_.size();) {
+            const Progress part = shiftPart(line_, at, at + kPartSize, direction_, buffer_.get());
+            if (part.fault) return part.fault;
+            if (!use(std::string_view(buffer_.get(), part.written))) break;
+            at = part.read;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    static constexpr std::size_t kPartSize = std::size_t{256} << 10;
+    std::string_view line_;
+    Direction direction_;
+    std::unique_ptr<char[]> buffer_;
+};
+
+FileOutcome shiftOpenFile(const std::string& path, Direction d, FileSystem& fs);
+
 }  // namespace
 
 FileOutcome shiftFile(const std::string& path, Direction d, FileSystem& fs) {
+    try {
+        return shiftOpenFile(path, d, fs);
+    } catch (const std::bad_alloc&) {  // a file too large to hold in memory
+        return failed(Problem::CannotRead, ENOMEM);
+    }
+}
+
+namespace {
+
+FileOutcome shiftOpenFile(const std::string& path, Direction d, FileSystem& fs) {
     // Non-blocking so that a named pipe cannot hang the open; it is refused below anyway.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
@@ -91,19 +139,19 @@ FileOutcome shiftFile(const std::string& path, Direction d, FileSystem& fs) {
     if ((status.st_mode & S_IWUSR) == 0) return failed(Problem::ReadOnly);
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
 
-    std::string content;
-    if (!readAll(fs, file.get(), static_cast<std::size_t>(status.st_size), content)) {
+    Content read;
+    if (!readAll(fs, file.get(), static_cast<std::size_t>(status.st_size), read)) {
         return failed(Problem::CannotRead, errno);
     }
-    if (content.empty()) return failed(Problem::Empty);
+    if (read.size == 0) return failed(Problem::Empty);
+    const std::string_view content = read.view();
 
     const std::string_view line = firstLine(content);
-    // Left uninitialised: only the bytes actually written are ever touched.
-    const auto shifted = std::make_unique_for_overwrite<char[]>(shiftedSizeLimit(line.size(), d));
-    const ShiftOutcome outcome = shiftInto(line, d, shifted.get());
-    const std::string_view result(shifted.get(), outcome.size);
-    std::optional<Fault> fault = outcome.fault;
-    if (!fault) fault = findIrreversible(line, result, d);
+    LineParts parts(line, d);
+    ReadBackCheck check(line, d);
+    std::optional<Fault> fault =
+        parts.each([&](std::string_view part) { return check.take(part); });
+    if (!fault) fault = check.finish();
     if (fault) {
         FileOutcome refused = failed(fault->kind == Fault::Kind::Overflow ? Problem::Overflow
                                                                           : Problem::NotReversible);
@@ -116,9 +164,12 @@ FileOutcome shiftFile(const std::string& path, Direction d, FileSystem& fs) {
     std::unique_ptr<char, decltype(&::free)> target(::realpath(path.c_str(), nullptr), &::free);
     if (!target) return failed(Problem::CannotWrite, errno);
 
-    const std::array<std::string_view, 3> pieces{result, "\r\n",
-                                                 afterFirstLine(content, line.size())};
-    if (const auto failure = rewriteFile(target.get(), pieces, status, fs)) {
+    const auto fill = [&](const Put& put) {
+        bool written = true;
+        parts.each([&](std::string_view part) { return written = put(part); });
+        return written && put("\r\n") && put(afterFirstLine(content, line.size()));
+    };
+    if (const auto failure = rewriteFile(target.get(), fill, status, fs)) {
         return failed(failure->step == RewriteFailure::Step::CreateTemp ? Problem::FolderRefusesTemp
                                                                         : Problem::CannotWrite,
                       failure->error);
@@ -126,4 +177,5 @@ FileOutcome shiftFile(const std::string& path, Direction d, FileSystem& fs) {
     return FileOutcome{};
 }
 
+}  // namespace
 }  // namespace kestrom::cipher

@@ -8,6 +8,9 @@
 #include <random>
 #include <string>
 
+#include "cipher/read_back.h"
+#include "cipher/shift_block.h"
+
 namespace kestrom::cipher {
 namespace {
 
@@ -102,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyLine", Direction::Decrypt, ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The check compares what it is given, not what it expects the shift to have produced.
+TEST(ReversibilityCheckTest, FindsAWrongByteInsideALongPlainRun) {
+    const std::string original(40, 'a');
+    std::string shifted(40, 'J');  // 'a' - 23
+    EXPECT_FALSE(findIrreversible(original, shifted, Direction::Encrypt));
+    shifted[5] = 'K';
+    const auto fault = findIrreversible(original, shifted, Direction::Encrypt);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->character, 5u);
+    shifted[5] = 'J';
+    shifted.pop_back();  // one character short
+    EXPECT_TRUE(findIrreversible(original, shifted, Direction::Encrypt));
+}
+
 // ---- against a plain model of both tools -------------------------------------------------------
 
 // A direct transcription of how the tools read and write characters, one at a time.
@@ -127,29 +144,36 @@ std::string modelShift(const std::string& line, int delta) {
     return out;
 }
 
-// Random lines without carriage returns: runs of plain ASCII (long enough for whole runs to be
-// handled at once), GBK pairs, and arbitrary bytes.
+// Random lines without carriage returns, long enough to be shifted in whole blocks: runs of
+// plain ASCII, runs of bytes from 0x81 up (odd and even lengths, so pairs fall across block
+// edges), GBK pairs, low control bytes, and arbitrary bytes.
 std::string randomLine(std::mt19937& rng) {
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng); };
     std::string line;
-    const int pieces = std::uniform_int_distribution<>(0, 12)(rng);
+    const int pieces = pick(0, 24);
     for (int i = 0; i < pieces; ++i) {
-        switch (std::uniform_int_distribution<>(0, 2)(rng)) {
-            case 0: {
-                const int n = std::uniform_int_distribution<>(1, 90)(rng);
-                for (int k = 0; k < n; ++k)
-                    line += static_cast<char>(std::uniform_int_distribution<>(' ', '~')(rng));
-                break;
+        const int kind = pick(0, 4);
+        const int n = pick(1, kind == 0 ? 150 : 40);
+        for (int k = 0; k < n; ++k) {
+            int b = '\r';
+            switch (kind) {
+                case 0:
+                    b = pick(' ', '~');
+                    break;
+                case 1:
+                    b = pick(0x81, 0xFF);
+                    break;
+                case 2:
+                    b = k % 2 == 0 ? pick(0x81, 0xFE) : pick(0x40, 0xFE);
+                    break;
+                case 3:
+                    b = k % 4 == 0 ? pick(0, 0x1F) : pick('A', 'z');
+                    break;
+                default:
+                    while (b == '\r') b = pick(0, 255);
             }
-            case 1:
-                line += static_cast<char>(std::uniform_int_distribution<>(0x81, 0xFE)(rng));
-                line += static_cast<char>(std::uniform_int_distribution<>(0x40, 0xFE)(rng));
-                break;
-            default: {
-                char b = '\r';
-                while (b == '\r')
-                    b = static_cast<char>(std::uniform_int_distribution<>(0, 255)(rng));
-                line += b;
-            }
+            if (b == '\r') b = '\n';
+            line += static_cast<char>(b);
         }
     }
     return line;
@@ -157,7 +181,7 @@ std::string randomLine(std::mt19937& rng) {
 
 TEST(ShiftModelTest, AgreesWithTheModelOnRandomLines) {
     std::mt19937 rng(20240517);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         const std::string line = randomLine(rng);
         for (Direction d : {Direction::Encrypt, Direction::Decrypt}) {
             const std::string expected = modelShift(line, static_cast<int>(d) * kKey);
@@ -168,7 +192,43 @@ TEST(ShiftModelTest, AgreesWithTheModelOnRandomLines) {
             const LineOutcome got = shiftLine(line, d);
             ASSERT_EQ(got.shifted, expected) << "round " << round;
             ASSERT_EQ(!got.fault, reversible) << "round " << round;
+
+            // Read back in parts of random sizes, the verdict and the blamed character stay.
+            ReadBackCheck check(line, d);
+            for (std::size_t at = 0; at < got.shifted.size();) {
+                const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 150)(rng);
+                check.take(std::string_view(got.shifted).substr(at, size));
+                at += size;
+            }
+            const std::optional<Fault> inParts = check.finish();
+            ASSERT_EQ(inParts.has_value(), got.fault.has_value()) << "round " << round;
+            if (inParts) {
+                ASSERT_EQ(inParts->offset, got.fault->offset) << "round " << round;
+            }
         }
+    }
+}
+
+// Which bytes of a long stretch are second bytes of a pair, found all at once, against going
+// through the stretch byte by byte.
+TEST(SecondBytesTest, MatchesReadingByteByByte) {
+    std::mt19937_64 rng(99);
+    for (int round = 0; round < 20000; ++round) {
+        // Dense and sparse masks, so that long runs of high bytes occur.
+        std::uint64_t high = rng();
+        if (round % 3 == 1) high |= rng();
+        if (round % 3 == 2) high &= rng();
+        std::uint64_t expected = 0;
+        bool takesNext = false;
+        for (int k = 0; k < 64; ++k) {
+            if (takesNext) {
+                expected |= std::uint64_t{1} << k;
+                takesNext = false;
+            } else {
+                takesNext = (high >> k) & 1;
+            }
+        }
+        ASSERT_EQ(secondBytes(high), expected) << std::hex << high;
     }
 }
 

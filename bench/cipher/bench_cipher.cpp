@@ -1,0 +1,185 @@
+// Shifting the first line of a 64 MiB single-line file in place (read, shift, check, safe
+// rewrite) against a plain copy of the same file (read it all, write it all to a new file),
+// measured in the same run. Each run happens in a child process of its own so that its peak
+// resident memory can be read from wait4().
+//
+// Goals: a shift takes at most twice as long as the copy; its peak memory stays within three
+// times the file's size.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cipher/shift_file.h"
+
+namespace {
+
+using kestrom::cipher::Direction;
+
+constexpr std::size_t kFileSize = std::size_t{64} << 20;
+constexpr int kRounds = 7;
+
+struct Run {
+    double seconds;
+    long peakKiB;
+};
+
+// Runs `work` in a child process; returns its time and peak resident memory.
+template <class Work>
+Run inChild(Work work) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) std::exit(2);
+    const pid_t child = ::fork();
+    if (child < 0) std::exit(2);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = work();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (::write(pipeFds[1], &seconds, sizeof seconds) != sizeof seconds) ::_exit(3);
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    double seconds = -1;
+    if (::read(pipeFds[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+    ::close(pipeFds[0]);
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || seconds < 0) {
+        std::fprintf(stderr, "a measured run failed\n");
+        std::exit(1);
+    }
+    return Run{seconds, usage.ru_maxrss};
+}
+
+bool plainCopy(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY);
+    struct stat status {};
+    if (in < 0 || ::fstat(in, &status) != 0) return false;
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t have = 0;
+    while (have < content.size()) {
+        const ssize_t n = ::read(in, content.data() + have, content.size() - have);
+        if (n <= 0) return false;
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(in);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0) return false;
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t n = ::write(out, content.data() + done, content.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(out) == 0;
+}
+
+// Mixed Chinese (GBK) and ASCII text on one line, as a long document might be, without "$".
+std::string sampleText(double chineseShare, std::mt19937& rng) {
+    const char* words[] = {"the ", "shift ", "of ", "a ", "line ", "Kestrom ", "2024 ", "file, "};
+    std::uniform_real_distribution<> share(0, 1);
+    std::uniform_int_distribution<> lead(0xB0, 0xD7), trail(0xA1, 0xFE), word(0, 7);
+    std::string text;
+    text.reserve(kFileSize);
+    while (text.size() + 16 < kFileSize) {
+        if (share(rng) < chineseShare) {
+            for (int k = 0; k < 8; ++k) {
+                text += static_cast<char>(lead(rng));
+                text += static_cast<char>(trail(rng));
+            }
+        } else {
+            text += words[word(rng)];
+        }
+    }
+    text.resize(kFileSize - 2, ' ');
+    return text + "\r\n";
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 ||
+        ::write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size()) ||
+        ::close(fd) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(2);
+    }
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void measure(const char* label, double chineseShare, const std::string& folder) {
+    const std::string path = folder + "/line.txt";
+    const std::string copy = folder + "/copy.txt";
+    std::mt19937 rng(17);
+    {
+        const std::string content = sampleText(chineseShare, rng);
+        writeFile(path, content);
+    }
+    const auto shift = [&path](Direction d) {
+        return [&path, d] {
+            return kestrom::cipher::shiftFile(path, d).problem == kestrom::cipher::Problem::None;
+        };
+    };
+
+    std::vector<double> copyTimes, shiftTimes;
+    long copyPeak = 0, shiftPeak = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Alternate the order and the direction so that neither side always runs first and the
+        // file returns to its original text after each pair of shifts.
+        for (int half = 0; half < 2; ++half) {
+            const Direction d = half == 0 ? Direction::Encrypt : Direction::Decrypt;
+            std::filesystem::remove(copy);
+            const bool copyFirst = (round + half) % 2 == 0;
+            Run c{}, s{};
+            if (copyFirst) c = inChild([&] { return plainCopy(path, copy); });
+            s = inChild(shift(d));
+            if (!copyFirst) c = inChild([&] { return plainCopy(path, copy); });
+            copyTimes.push_back(c.seconds);
+            shiftTimes.push_back(s.seconds);
+            copyPeak = std::max(copyPeak, c.peakKiB);
+            shiftPeak = std::max(shiftPeak, s.peakKiB);
+        }
+    }
+    std::filesystem::remove(copy);
+
+    const double mib = static_cast<double>(kFileSize) / (1 << 20);
+    const double copyTime = median(copyTimes), shiftTime = median(shiftTimes);
+    std::printf("[%s] file size:              %.0f MiB, one line\n", label, mib);
+    std::printf("[%s] plain copy, median:     %.1f ms\n", label, copyTime * 1e3);
+    std::printf("[%s] shift in place, median: %.1f ms\n", label, shiftTime * 1e3);
+    std::printf("[%s] time ratio shift/copy:  %.2f (goal <= 2)\n", label, shiftTime / copyTime);
+    std::printf("[%s] peak memory, copy:      %.1f MiB\n", label, copyPeak / 1024.0);
+    std::printf("[%s] peak memory, shift:     %.1f MiB\n", label, shiftPeak / 1024.0);
+    std::printf("[%s] peak memory/file size:  %.2f (goal <= 3)\n", label, shiftPeak / 1024.0 / mib);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+    const char* base = std::getenv("TMPDIR");
+    std::string folder = std::string(base && *base ? base : "/tmp") + "/bench-cipher-XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr) return 2;
+    std::printf("%d rounds, each shifting with 加密 and back with 解密, in %s\n", kRounds,
+                folder.c_str());
+    measure("mostly ASCII", 0.2, folder);
+    measure("mostly Chinese", 0.9, folder);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
