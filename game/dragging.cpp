@@ -27,7 +27,16 @@ bool DragIsCurrent(const GameState& s, Int16 index) {
 
 void platelbl_MouseDown(GameState& s, FormView& view, Int16 index, Int16 button, Int16, float X,
                         float Y) {
-    if (button != kLeftButton || !InPlay(index) || !IsTopDisc(s, index)) return;
+    if (!InPlay(index) || !IsTopDisc(s, index)) return;
+    if (button != kLeftButton) {
+        // Another button pressed during a drag of this disc ends the drag: the disc goes
+        // back to its place and the rest of the gesture moves nothing.
+        if (DragIsCurrent(s, index)) {
+            PlaceDisc(view, index, s.DiscPeg[index], s.DiscLevel[index]);
+            s.DragDisc = 0;
+        }
+        return;
+    }
     s.DragDisc = index;
     s.DragFromPeg = s.DiscPeg[index];
     s.GrabX = X;

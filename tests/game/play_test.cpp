@@ -304,6 +304,19 @@ TEST(Dragging, AStaleDragRecordMovesNothing) {
     platelbl_MouseUp(c.s, c.view, 3, kLeftButton, 0, 3000, 10);
     EXPECT_EQ(c.s.MoveCount, 2);
     EXPECT_EQ(BrokenInvariants(c.s, c.view), "");
+
+    // The right button pressed while dragging with the left ends the drag, even when the
+    // left is released last, over another peg.
+    Board d(9000, 7500, 3);
+    platelbl_MouseDown(d.s, d.view, 3, kLeftButton, 0, 10, 10);
+    platelbl_MouseMove(d.s, d.view, 3, kLeftButton, 0, 3000, 10);
+    platelbl_MouseDown(d.s, d.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
+    platelbl_MouseUp(d.s, d.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
+    auto pointerAt = [&](float x) { return x - d.view.left(Ctl::platelbl, 3); };
+    platelbl_MouseMove(d.s, d.view, 3, kLeftButton, 0, pointerAt(7500), 10);
+    platelbl_MouseUp(d.s, d.view, 3, kLeftButton, 0, pointerAt(7500), 10);
+    EXPECT_EQ(d.s.MoveCount, 0);
+    EXPECT_EQ(BrokenInvariants(d.s, d.view), "");
 }
 
 // Random drags for every disc count: legal, illegal, onto the own peg, into dead bands and
