@@ -1,15 +1,18 @@
 #include "fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
 namespace kestrom {
 
-void InstallFontSubstitutions() {
+void SetUpFonts() {
+    const QString song = QString::fromUtf8(kSongFamily);
     QFont::insertSubstitutions(
-        QString::fromUtf8(kSongFamily),
-        {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-         QStringLiteral("WenQuanYi Zen Hei")});
+        song, {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+               QStringLiteral("WenQuanYi Zen Hei")});
+    // Menus and message boxes at the desktop's usual size.
+    QApplication::setFont(QFont(song, 9));
 }
 
 }  // namespace kestrom

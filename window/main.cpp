@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                      "with: xvfb-run -a Kestrom\n");
         return 1;
     }
-    kestrom::InstallFontSubstitutions();
+    kestrom::SetUpFonts();
     QApplication app(argc, argv);
     kestrom::Form1 form;
     form.show();

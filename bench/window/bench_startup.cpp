@@ -37,7 +37,7 @@ enum class Kind { Kestrom, Bare, BareWithText };
 
 // The child: brings up its window, says so on stdout with the window's outer size, and ends.
 int ShowWindow(Kind kind, int argc, char** argv, int width, int height) {
-    if (kind == Kind::Kestrom) kestrom::InstallFontSubstitutions();
+    if (kind == Kind::Kestrom) kestrom::SetUpFonts();
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     if (kind == Kind::Kestrom) {

@@ -137,7 +137,7 @@ class Bench {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kestrom::InstallFontSubstitutions();
+    kestrom::SetUpFonts();
     QApplication app(argc, argv);
     Bench bench;
     bench.listing(21);

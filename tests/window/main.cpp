@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    kestrom::InstallFontSubstitutions();
+    kestrom::SetUpFonts();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
