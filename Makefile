@@ -17,7 +17,7 @@ build: setup
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "Kestrom needs a graphical display and none is set (DISPLAY/WAYLAND_DISPLAY): run it from a desktop session, or under a virtual one with: xvfb-run -a make run"; \
+	  echo "Kestrom needs a graphical display and none is set (DISPLAY or WAYLAND_DISPLAY): run make run from a desktop session, or give it a virtual one (apt-get install xvfb, then: xvfb-run -a make run)."; \
 	  exit 1; \
 	fi
 	@$(BUILD)/bin/Kestrom

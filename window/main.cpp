@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "Kestrom needs a graphical display and none is set (DISPLAY or "
-                     "WAYLAND_DISPLAY): run it from a desktop session, or under a virtual one "
-                     "with: xvfb-run -a Kestrom\n");
+                     "WAYLAND_DISPLAY): run it from a desktop session, or give it a virtual one "
+                     "(apt-get install xvfb, then: xvfb-run -a Kestrom).\n");
         return 1;
     }
     kestrom::SetUpFonts();
