@@ -24,10 +24,10 @@ std::size_t ReadBackCheck::readBack(const unsigned char* s, std::size_t n, bool 
     const Direction back = opposite(direction_);
     const unsigned char* want = bytes(original_);
     const std::size_t m = original_.size();
-    unsigned char restored[kBlockSize];
     std::size_t q = 0;
     for (;;) {
         if (n - q > kBlockSize && m - p_ >= kBlockSize) {
+            unsigned char restored[kBlockSize];
             const std::size_t done = shiftBlock(s + q, restored, back);
             if (done != 0 && std::memcmp(restored, want + p_, done) == 0) {
                 q += done;

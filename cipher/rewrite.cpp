@@ -40,6 +40,19 @@ bool writeAll(FileSystem& fs, int fd, std::string_view piece) {
     return true;
 }
 
+// Sets the disk writing what has been written so far, in steps of a few megabytes, so that it
+// goes on while the rest is being made and the final fsync has little left to wait for.
+void startWriteBack(int fd, off_t& flushed, off_t written) {
+#if defined(__linux__)
+    constexpr off_t kStep = off_t{8} << 20;
+    if (written - flushed < kStep) return;
+    (void)::sync_file_range(fd, flushed, written - flushed, SYNC_FILE_RANGE_WRITE);  // a hint
+    flushed = written;
+#else
+    (void)fd, (void)flushed, (void)written;
+#endif
+}
+
 // Makes the rename itself durable; a folder that cannot be synced still holds the new file.
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -69,10 +82,16 @@ std::optional<RewriteFailure> rewriteFile(const std::string& path,
     };
 
     int writeError = 0;
+    off_t written = 0;
+    off_t flushed = 0;
     const Put put = [&](std::string_view bytes) {
-        if (writeAll(fs, fd, bytes)) return true;
-        writeError = errno;
-        return false;
+        if (!writeAll(fs, fd, bytes)) {
+            writeError = errno;
+            return false;
+        }
+        written += static_cast<off_t>(bytes.size());
+        startWriteBack(fd, flushed, written);
+        return true;
     };
     if (!fill(put)) {
         errno = writeError != 0 ? writeError : ECANCELED;

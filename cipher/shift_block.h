@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "cipher/shift.h"
 
@@ -31,6 +32,17 @@ constexpr std::uint64_t secondBytes(std::uint64_t high) {
 // `in` must start a character and be followed by at least kBlockSize + 1 bytes of the line;
 // `out` must have room for kBlockSize bytes. A pair starting on the last byte is left for the
 // next call, so the result ends on a character boundary.
+// Uses the fastest kernel this processor runs.
 std::size_t shiftBlock(const unsigned char* in, unsigned char* out, Direction d);
+
+// The vector instructions a block can be shifted with. Each gives the same bytes.
+enum class BlockKernel { Sse2, Avx2 };
+
+// The kernels this build and this processor can run; empty where blocks are not used at all.
+std::vector<BlockKernel> blockKernels();
+
+// shiftBlock with a given kernel, which must be one of blockKernels().
+std::size_t shiftBlockWith(BlockKernel kernel, const unsigned char* in, unsigned char* out,
+                           Direction d);
 
 }  // namespace kestrom::cipher

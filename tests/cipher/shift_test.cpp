@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "cipher/read_back.h"
 #include "cipher/shift_block.h"
@@ -119,6 +120,46 @@ TEST(ReversibilityCheckTest, FindsAWrongByteInsideALongPlainRun) {
     EXPECT_TRUE(findIrreversible(original, shifted, Direction::Encrypt));
 }
 
+// The shifted line may arrive in parts: a pair split between parts is still one character, and
+// the first carriage return ends the line whatever follows in later parts.
+struct PartsCase {
+    const char* label;
+    Direction direction;
+    std::string original;
+    std::vector<std::string> parts;
+    std::optional<std::size_t> faultyOffset;
+};
+
+std::ostream& operator<<(std::ostream& out, const PartsCase& c) {
+    return out << c.label;
+}
+
+class ReadBackPartsTest : public ::testing::TestWithParam<PartsCase> {};
+
+TEST_P(ReadBackPartsTest, ReadsThePartsAsOneLine) {
+    const PartsCase& c = GetParam();
+    ReadBackCheck check(c.original, c.direction);
+    for (const std::string& part : c.parts) check.take(part);
+    const std::optional<Fault> fault = check.finish();
+    ASSERT_EQ(fault.has_value(), c.faultyOffset.has_value());
+    if (fault) {
+        EXPECT_EQ(fault->offset, *c.faultyOffset);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ReadBackPartsTest,
+    ::testing::Values(
+        PartsCase{"Whole", Direction::Encrypt, "ab", {"JK"}, std::nullopt},
+        PartsCase{"OneByteAtATime", Direction::Encrypt, "ab", {"J", "", "K"}, std::nullopt},
+        PartsCase{"PairSplit", Direction::Encrypt, "\xB0\xA1", {"\xB0", "\x8A"}, std::nullopt},
+        PartsCase{
+            "LoneLastByteInItsOwnPart", Direction::Decrypt, "ak", {"x", "\x82"}, std::nullopt},
+        PartsCase{"ReturnEndsThePart", Direction::Encrypt, "ab", {"J\rK"}, 1},
+        PartsCase{"ReturnEndsTheLaterParts", Direction::Encrypt, "ab", {"J\r", "K"}, 1},
+        PartsCase{"ShortOfTheOriginal", Direction::Encrypt, "abc", {"J", "K"}, 2}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // ---- against a plain model of both tools -------------------------------------------------------
 
 // A direct transcription of how the tools read and write characters, one at a time.
@@ -196,7 +237,7 @@ TEST(ShiftModelTest, AgreesWithTheModelOnRandomLines) {
             // Read back in parts of random sizes, the verdict and the blamed character stay.
             ReadBackCheck check(line, d);
             for (std::size_t at = 0; at < got.shifted.size();) {
-                const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 150)(rng);
+                const std::size_t size = std::uniform_int_distribution<std::size_t>(1, 600)(rng);
                 check.take(std::string_view(got.shifted).substr(at, size));
                 at += size;
             }
@@ -206,6 +247,50 @@ TEST(ShiftModelTest, AgreesWithTheModelOnRandomLines) {
                 ASSERT_EQ(inParts->offset, got.fault->offset) << "round " << round;
             }
         }
+    }
+}
+
+// Random stretches for whole blocks: mostly printable ASCII and bytes from 0x81 up, which most
+// blocks can take, with now and then a byte that makes a character change width.
+std::string randomBlock(std::mt19937& rng) {
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng); };
+    std::string bytes;
+    const int odd = pick(0, 400);  // per thousand
+    for (std::size_t k = 0; k <= kBlockSize; ++k) {
+        const int roll = pick(0, 999);
+        const int b = roll < odd ? pick(0, 255) : roll % 2 == 0 ? pick(' ', '~') : pick(0x81, 0xFF);
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
+}
+
+// Each kernel this processor runs takes the same blocks and gives the model's bytes for them.
+TEST(BlockKernelTest, EveryKernelMatchesTheModel) {
+    std::mt19937 rng(11);
+    int taken = 0, left = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const std::string stretch = randomBlock(rng);
+        const auto* in = reinterpret_cast<const unsigned char*>(stretch.data());
+        for (Direction d : {Direction::Encrypt, Direction::Decrypt}) {
+            std::optional<std::size_t> first;
+            for (BlockKernel kernel : blockKernels()) {
+                unsigned char out[kBlockSize];
+                const std::size_t n = shiftBlockWith(kernel, in, out, d);
+                if (first) {
+                    ASSERT_EQ(n, *first) << "round " << round;
+                }
+                first = n;
+                if (n == 0) continue;
+                ASSERT_EQ(std::string(reinterpret_cast<char*>(out), n),
+                          modelShift(stretch.substr(0, n), static_cast<int>(d) * kKey))
+                    << "round " << round;
+            }
+            (first.value_or(0) == 0 ? left : taken) += 1;
+        }
+    }
+    if (!blockKernels().empty()) {
+        EXPECT_GT(taken, 1000);  // the stretches exercise both outcomes
+        EXPECT_GT(left, 1000);
     }
 }
 
