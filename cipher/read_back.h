@@ -26,8 +26,8 @@ class ReadBackCheck {
     std::optional<Fault> finish();
 
   private:
-    // Reads back from `s` (`n` bytes, `base` bytes into the shifted line); `last` when no bytes
-    // follow. Returns how many bytes it consumed; stops early, without failing, where a
+    // Reads back the `n` bytes at `s`, which start base_ bytes into the shifted line; `last` when
+    // no bytes follow. Returns how many bytes it consumed; stops early, without failing, where a
     // character could continue in bytes still to come.
     std::size_t readBack(const unsigned char* s, std::size_t n, bool last);
     void consume(std::string_view part, bool last);

@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace kestrom::cipher {
 namespace {
@@ -34,7 +37,7 @@ std::string fromGbk(const std::string& gbk) {
 }
 
 // The character as the user can recognise it: its glyph where it has one, where it starts, and
-// its bytes, e.g. 第 5 个字符“$”（第 5 个字节，字节 24）.
+// its bytes, e.g. 第 5 个字符“$”（第 5 个字节，字节 0x24）.
 std::string showCharacter(const Fault& fault, const std::string& bytes) {
     std::string glyph;
     if (bytes.size() == 1 && bytes[0] > ' ' && bytes[0] < 0x7F) glyph = bytes;
@@ -44,7 +47,7 @@ std::string showCharacter(const Fault& fault, const std::string& bytes) {
     shown += "（第 " + std::to_string(fault.offset + 1) + " 个字节，字节";
     for (unsigned char b : bytes) {
         char hex[8];
-        std::snprintf(hex, sizeof hex, " %02X", b);
+        std::snprintf(hex, sizeof hex, " 0x%02X", b);
         shown += hex;
     }
     return shown + "）";

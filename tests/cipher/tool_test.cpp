@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .direction = Direction::Encrypt,
                     .content = "pay $5\r\nrest\r\n",
                     .mode = 0600,
-                    .says = "第 5 个字符“$”（第 5 个字节，字节 24）加密后会变成回车符"},
+                    .says = "第 5 个字符“$”（第 5 个字节，字节 0x24）加密后会变成回车符"},
         FailureCase{.label = "MergeUnderDecrypt",
                     .direction = Direction::Decrypt,
                     .content = "akb\r\n",
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .direction = Direction::Decrypt,
                     .content = "\xB0\xF6x\r\n",
                     .mode = 0600,
-                    .says = "第 1 个字符“蚌”（第 1 个字节，字节 B0 F6）解密后会变成回车符"},
+                    .says = "第 1 个字符“蚌”（第 1 个字节，字节 0xB0 0xF6）解密后会变成回车符"},
         FailureCase{.label = "CannotRead",
                     .direction = Direction::Encrypt,
                     .content = kText,
@@ -326,6 +326,41 @@ TEST(ToolRoundTripTest, EncryptThenDecryptGivesBackTheBytes) {
         ASSERT_EQ(runTool(Direction::Decrypt, decrypt), 0) << decrypt.told.at(0);
         ASSERT_EQ(readBytes(path), original) << "round " << round;
     }
+}
+
+// A first line far longer than the parts it is shifted and checked in.
+TEST(ToolLongLineTest, ShiftsAndRestoresALineOfManyParts) {
+    std::mt19937 rng(8);
+    ScratchFolder folder;
+    const std::string path = folder / "long.txt";
+    const std::string line = randomGbkText(rng, 700000);
+    const std::string rest = "\r\n" + randomGbkText(rng, 50) + "$\r\n";
+    writeBytes(path, line + rest);
+
+    ScriptedDialogs encrypt(path);
+    ASSERT_EQ(runTool(Direction::Encrypt, encrypt), 0) << encrypt.told.at(0);
+    const LineOutcome expected = shiftLine(line, Direction::Encrypt);
+    ASSERT_FALSE(expected.fault);
+    EXPECT_TRUE(readBytes(path) == expected.shifted + rest) << "the encrypted file differs";
+
+    ScriptedDialogs decrypt(path);
+    ASSERT_EQ(runTool(Direction::Decrypt, decrypt), 0) << decrypt.told.at(0);
+    EXPECT_TRUE(readBytes(path) == line + rest) << "the decrypted file differs";
+}
+
+TEST(ToolLongLineTest, RefusesACharacterFarIntoALongLine) {
+    ScratchFolder folder;
+    const std::string path = folder / "long.txt";
+    std::string line(900000, 'a');
+    line[777777] = '$';
+    writeBytes(path, line + "\r\n");
+
+    ScriptedDialogs encrypt(path);
+    EXPECT_NE(runTool(Direction::Encrypt, encrypt), 0);
+    ASSERT_EQ(encrypt.told.size(), 1u);
+    EXPECT_NE(encrypt.told[0].find("第 777778 个字符“$”"), std::string::npos) << encrypt.told[0];
+    EXPECT_TRUE(readBytes(path) == line + "\r\n") << "the file changed";
+    EXPECT_EQ(folder.names(), std::set<std::string>{"long.txt"});
 }
 
 // A link is followed: the file it names is rewritten and the link stays a link.
