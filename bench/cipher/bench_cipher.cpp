@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +119,18 @@ void writeFile(const std::string& path, const std::string& content) {
     }
 }
 
+std::size_t hashOfFile(const std::string& path) {
+    std::string content;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return 0;
+    char chunk[1 << 16];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) {
+        content.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return std::hash<std::string>{}(content);
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -126,10 +139,14 @@ double median(std::vector<double> v) {
 void measure(const char* label, double chineseShare, const std::string& folder) {
     const std::string path = folder + "/line.txt";
     const std::string copy = folder + "/copy.txt";
-    std::mt19937 rng(17);
+    // Only a hash of the text stays in this process: the measured children are forked from it,
+    // and a copy held here would count in their resident memory.
+    std::size_t originalHash = 0;
     {
-        const std::string content = sampleText(chineseShare, rng);
-        writeFile(path, content);
+        std::mt19937 rng(17);
+        const std::string original = sampleText(chineseShare, rng);
+        writeFile(path, original);
+        originalHash = std::hash<std::string>{}(original);
     }
     const auto shift = [&path](Direction d) {
         return [&path, d] {
@@ -157,12 +174,19 @@ void measure(const char* label, double chineseShare, const std::string& folder) 
         }
     }
     std::filesystem::remove(copy);
+    // Every 加密 was followed by a 解密: the file must be back to its first bytes.
+    if (hashOfFile(path) != originalHash) {
+        std::fprintf(stderr, "[%s] the file did not come back after 加密 and 解密\n", label);
+        std::exit(1);
+    }
 
     const double mib = static_cast<double>(kFileSize) / (1 << 20);
     const double copyTime = median(copyTimes), shiftTime = median(shiftTimes);
     std::printf("[%s] file size:              %.0f MiB, one line\n", label, mib);
-    std::printf("[%s] plain copy, median:     %.1f ms\n", label, copyTime * 1e3);
-    std::printf("[%s] shift in place, median: %.1f ms\n", label, shiftTime * 1e3);
+    std::printf("[%s] plain copy, median:     %.1f ms (read all, write all to a new file)\n", label,
+                copyTime * 1e3);
+    std::printf("[%s] shift in place, median: %.1f ms (read, shift, check, write, fsync, rename)\n",
+                label, shiftTime * 1e3);
     std::printf("[%s] time ratio shift/copy:  %.2f (goal <= 2)\n", label, shiftTime / copyTime);
     std::printf("[%s] peak memory, copy:      %.1f MiB\n", label, copyPeak / 1024.0);
     std::printf("[%s] peak memory, shift:     %.1f MiB\n", label, shiftPeak / 1024.0);
