@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 #include "form1.h"
+#include "translations.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     }
     kestrom::SetUpFonts();
     QApplication app(argc, argv);
+    kestrom::TranslateStandardButtons();
     kestrom::Form1 form;
     form.show();
     return app.exec();

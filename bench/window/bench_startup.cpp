@@ -28,6 +28,7 @@
 
 #include "fonts.h"
 #include "form1.h"
+#include "translations.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ enum class Kind { Kestrom, Bare, BareWithText };
 int ShowWindow(Kind kind, int argc, char** argv, int width, int height) {
     if (kind == Kind::Kestrom) kestrom::SetUpFonts();
     QApplication app(argc, argv);
+    if (kind == Kind::Kestrom) kestrom::TranslateStandardButtons();
     std::unique_ptr<QMainWindow> window;
     if (kind == Kind::Kestrom) {
         window = std::make_unique<kestrom::Form1>();
