@@ -2,8 +2,10 @@
 // its board is shown and laid out, against a bare Qt main window of the same size shown by
 // the same build: what the toolkit costs anyway.
 //
-// A third kind, reported for reference only, is the same bare window with one line of text:
-// it pays for loading the system's font list, which any window that shows text pays.
+// A third kind, reported for reference only, is the same bare window with one Chinese
+// caption in the board's bold Song face and one text box in its regular face: it pays for
+// the system's font list and the two CJK faces, which any window showing the board's text
+// pays, and so marks the floor under Kestrom's own figure.
 //
 // Every start is a fresh process (this program run again with a mode argument), timed from
 // the fork until the child says its window is exposed and laid out. The kinds take turns so
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -34,11 +37,11 @@ namespace {
 
 constexpr int kRuns = 15;
 
-enum class Kind { Kestrom, Bare, BareWithText };
+enum class Kind { Kestrom, Bare, SongFloor };
 
 // The child: brings up its window, says so on stdout with the window's outer size, and ends.
 int ShowWindow(Kind kind, int argc, char** argv, int width, int height) {
-    if (kind == Kind::Kestrom) kestrom::SetUpFonts();
+    if (kind != Kind::Bare) kestrom::SetUpFonts();
     QApplication app(argc, argv);
     if (kind == Kind::Kestrom) kestrom::TranslateStandardButtons();
     std::unique_ptr<QMainWindow> window;
@@ -47,7 +50,20 @@ int ShowWindow(Kind kind, int argc, char** argv, int width, int height) {
     } else {
         window = std::make_unique<QMainWindow>();
         window->resize(width, height);
-        if (kind == Kind::BareWithText) window->setCentralWidget(new QLabel("Kestrom"));
+        if (kind == Kind::SongFloor) {
+            auto* client = new QWidget;
+            window->setCentralWidget(client);
+            const QString song = QString::fromUtf8(kestrom::kSongFamily);
+            auto* caption = new QLabel(QString::fromUtf8("1号柱"), client);
+            QFont bold(song, 12);
+            bold.setBold(true);
+            caption->setFont(bold);
+            caption->move(100, 300);
+            auto* box = new QPlainTextEdit(client);
+            box->setFont(QFont(song, 12));
+            box->setPlainText(QString::fromUtf8("单步演示或手工操作过程如下："));
+            box->setGeometry(10, 350, 400, 150);
+        }
     }
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return 1;
@@ -104,7 +120,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         const std::string mode = argv[2];
         const Kind kind = mode == "kestrom" ? Kind::Kestrom
-                          : mode == "text"  ? Kind::BareWithText
+                          : mode == "text"  ? Kind::SongFloor
                                             : Kind::Bare;
         const int width = argc >= 5 ? std::atoi(argv[3]) : 0;
         const int height = argc >= 5 ? std::atoi(argv[4]) : 0;
@@ -134,7 +150,8 @@ int main(int argc, char** argv) {
     std::printf("startup Kestrom window: median %.1f ms over %d starts\n", k * 1e3, kRuns);
     std::printf("startup ratio Kestrom / bare: %.2f (goal at most 1.5)\n", k / b);
     std::printf(
-        "startup for reference, bare window with one line of text: median %.1f ms, "
+        "startup for reference, bare window with one Song-face caption and text box: median "
+        "%.1f ms, "
         "Kestrom / that %.2f\n",
         t * 1e3, k / t);
     return 0;
