@@ -52,6 +52,7 @@ Form1::Form1() : state_(std::make_unique<GameState>()) {
     resize(t.toPixelsX(kClientWidth), t.toPixelsY(kClientHeight) + menuBar()->sizeHint().height());
 
     route([this] { Form_Load(*state_, *view_); });
+    loaded_ = true;
 }
 
 Form1::~Form1() = default;
@@ -189,6 +190,7 @@ void Form1::onDiscMouse(int index, DiscLabel::Event event, int buttons, double x
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    if (!loaded_) return;  // the board is laid out once it has been built
     route([this] { Form_Resize(*state_, *view_); });
 }
 

@@ -35,6 +35,7 @@ class Form1 : public QMainWindow {
     std::unique_ptr<GameState> state_;
     Controls controls_;
     std::unique_ptr<QtFormView> view_;
+    bool loaded_ = false;
 };
 
 }  // namespace kestrom

@@ -29,7 +29,7 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
     });
 }
 
-void LogBox::show(std::string_view text, std::size_t kept) {
+void LogBox::setLog(std::string_view text, std::size_t kept) {
     kept = std::min({kept, target_.size(), text.size()});
     target_.resize(kept);
     target_.append(text.substr(kept));

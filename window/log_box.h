@@ -18,13 +18,10 @@ class LogBox : public QPlainTextEdit {
     explicit LogBox(QWidget* parent);
 
     // `kept`: bytes at the start of `text` that equal what the box was given last time.
-    void show(std::string_view text, std::size_t kept);
+    void setLog(std::string_view text, std::size_t kept);
 
     // Brings the widget up to date with the last text given.
     void flush();
-
-    // The log the box must show, as the game gave it (lines end in CR LF).
-    const std::string& log() const { return target_; }
 
   private:
     std::string target_;           // what the box must show

@@ -154,7 +154,7 @@ void QtFormView::bringToFront(Ctl c, int i) {
 }
 
 void QtFormView::setText(Ctl c, std::string_view text, std::size_t kept) {
-    box(c)->show(text, kept);
+    box(c)->setLog(text, kept);
 }
 
 float QtFormView::formWidth() const {
