@@ -118,14 +118,13 @@ void Form1::createControls() {
     place(controls_.stick[1], 3720, 1320, 135, 3855);
 }
 
-QAction* Form1::addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
-                           void (*command)(GameState&, FormView&)) {
+void Form1::addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
+                       void (*command)(GameState&, FormView&)) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(QKeySequence(functionKey));
     connect(action, &QAction::triggered, this,
             [this, command] { route([this, command] { command(*state_, *view_); }); });
-    return action;
 }
 
 void Form1::createMenu() {
@@ -141,10 +140,7 @@ void Form1::createMenu() {
                [](GameState&, FormView& v) { rule_Click(v); });
     controls_.select = submenu(begin, "select", "选择盘数");
     begin->addMenu(controls_.select);
-    QAction* first = controls_.select->addAction(QStringLiteral("1个盘子"));
-    first->setObjectName(ControlName("plate", 1));
-    connect(first, &QAction::triggered, this, [this] { controls_.plateClicked(1); });
-    controls_.plate[1] = first;
+    AddPlateEntry(controls_, 1, QStringLiteral("1个盘子"));
     addCommand(begin, "reload", "重新加载", Qt::Key_F2, reload_Click);
 
     QMenu* solve = submenu(this, "solve", "游戏解密");

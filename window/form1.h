@@ -26,8 +26,8 @@ class Form1 : public QMainWindow {
   private:
     void createControls();
     void createMenu();
-    QAction* addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
-                        void (*command)(GameState&, FormView&));
+    void addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
+                    void (*command)(GameState&, FormView&));
     void onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y);
     // Runs one event handler of the game, then brings the text boxes up to date.
     void route(const std::function<void()>& handler);

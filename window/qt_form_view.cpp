@@ -11,6 +11,14 @@ QString ControlName(const char* name, int index) {
     return QString::fromLatin1(name) + QStringLiteral("(%1)").arg(index);
 }
 
+void AddPlateEntry(Controls& controls, int index, const QString& caption) {
+    QAction* action = controls.select->addAction(caption);
+    action->setObjectName(ControlName("plate", index));
+    QObject::connect(action, &QAction::triggered, controls.form,
+                     [&controls, index] { controls.plateClicked(index); });
+    controls.plate.at(index) = action;
+}
+
 namespace {
 
 // A run-time member of a label array takes member 1's look and size.
@@ -60,14 +68,9 @@ void QtFormView::load(Ctl array, int index) {
             label->setObjectName(ControlName("platelbl", index));
             break;
         }
-        case Ctl::plate: {
-            auto* action = c_.select->addAction(c_.plate.at(1)->text());
-            action->setObjectName(ControlName("plate", index));
-            QObject::connect(action, &QAction::triggered, c_.form,
-                             [this, index] { c_.plateClicked(index); });
-            c_.plate.at(index) = action;
+        case Ctl::plate:
+            AddPlateEntry(c_, index, c_.plate.at(1)->text());
             break;
-        }
         default:
             throw std::invalid_argument("not a control array");
     }

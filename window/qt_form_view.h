@@ -67,4 +67,7 @@ class QtFormView : public FormView {
 // The name a control carries as its objectName: `stick(2)`, `Text1`.
 QString ControlName(const char* name, int index);
 
+// Adds entry `index` of the disc-count menu, which starts a game with that many discs.
+void AddPlateEntry(Controls& controls, int index, const QString& caption);
+
 }  // namespace kestrom
