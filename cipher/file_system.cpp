@@ -1,3 +1,5 @@
+// The real file-system calls behind the seam that tests replace to simulate failing disks.
+
 #include "cipher/file_system.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Large output buffers from anonymous mappings, with huge pages where Linux offers them.
+
 #include "cipher/large_buffer.h"
 
 #include <sys/mman.h>

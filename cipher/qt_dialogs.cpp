@@ -1,3 +1,5 @@
+// The tools' input box and completion box, as Qt dialogs.
+
 #include "cipher/qt_dialogs.h"
 
 #include <QFile>

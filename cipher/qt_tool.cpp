@@ -1,3 +1,5 @@
+// Runs one tool with the Qt boxes: the entry point both tool programs share.
+
 #include "cipher/qt_tool.h"
 
 #include <QApplication>

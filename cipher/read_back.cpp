@@ -1,3 +1,5 @@
+// Checks, part by part, that the other tool would give the original first line back.
+
 #include "cipher/read_back.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The safe rewrite: new content in a temporary file beside the original, synced, then renamed over
+// it.
+
 #include "cipher/rewrite.h"
 
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// The shift of one line, character by character: GBK code units read from the bytes and moved by
+// the key.
+
 #include "cipher/shift.h"
 
 #include <cstring>

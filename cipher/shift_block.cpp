@@ -1,3 +1,6 @@
+// The shift of 64-byte blocks at once with SSE2 or AVX2, for lines where no character changes
+// width.
+
 #include "cipher/shift_block.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))

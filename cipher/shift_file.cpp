@@ -1,3 +1,5 @@
+// One tool run on one file: read, shift the first line, check it comes back, rewrite safely.
+
 #include "cipher/shift_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The steps of a tool as the user sees them: ask for the path, shift the file, report the outcome.
+
 #include "cipher/tool.h"
 
 #include <iconv.h>

@@ -1,27 +1,24 @@
 #pragma once
 // The board at start-up and at the start of every game.
 
-#include "form_view.h"
+#include "board_view.h"
 #include "game_state.h"
 
 namespace kestrom {
 
-// The window's load event: builds the board.
-void Form_Load(GameState& s, FormView& view);
-
 // Turns the design-time window into the full board: three pegs with captions, ten hidden
 // disc labels, the ten entries of the disc-count menu, both logs with their headers. Runs
 // once, before the window is first shown.
-void BuildBoard(GameState& s, FormView& view);
+void buildBoard(GameState& s, BoardView& view);
 
 // Puts n discs back on peg 1, resets both logs and the counter, and ends any demonstration.
-// Does not store n into DiscCount.
-void NewGame(GameState& s, FormView& view, Int16 n);
+// Does not store n into discCount.
+void newGame(GameState& s, BoardView& view, Int16 n);
 
 // A disc-count menu entry: a new game with `index` discs (1 to 10).
-void plate_Click(GameState& s, FormView& view, Int16 index);
+void chooseDiscCount(GameState& s, BoardView& view, Int16 index);
 
 // Restarts with the disc count already chosen (an empty board when none is).
-void reload_Click(GameState& s, FormView& view);
+void startAgain(GameState& s, BoardView& view);
 
 }  // namespace kestrom

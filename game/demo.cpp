@@ -1,3 +1,5 @@
+// The single-step demonstration: its plan of moves and one planned move per command.
+
 #include "demo.h"
 
 #include "board.h"
@@ -7,42 +9,42 @@ namespace kestrom {
 
 namespace {
 
-void RecordMove(GameState& s, Int16 disc, Int16 from, Int16 to) {
-    const Int16 row = To16(s.PlanCount + 1);
+void recordMove(GameState& s, Int16 disc, Int16 from, Int16 to) {
+    const Int16 row = to16(s.planCount + 1);
     if (row > kDemoRows) throw std::out_of_range("demonstration plan is full");
-    s.PlanCount = row;
-    s.DemoMoves[row][0] = disc;
-    s.DemoMoves[row][1] = from;
-    s.DemoMoves[row][2] = to;
+    s.planCount = row;
+    s.demoMoves[row][0] = disc;
+    s.demoMoves[row][1] = from;
+    s.demoMoves[row][2] = to;
 }
 
 }  // namespace
 
-void PlanDemoMoves(GameState& s, Int16 n, Int16 from, Int16 via, Int16 to) {
+void planDemoMoves(GameState& s, Int16 n, Int16 from, Int16 via, Int16 to) {
     if (n == 1) {
-        RecordMove(s, 1, from, to);
+        recordMove(s, 1, from, to);
         return;
     }
-    PlanDemoMoves(s, To16(n - 1), from, to, via);
-    RecordMove(s, n, from, to);
-    PlanDemoMoves(s, To16(n - 1), via, from, to);
+    planDemoMoves(s, to16(n - 1), from, to, via);
+    recordMove(s, n, from, to);
+    planDemoMoves(s, to16(n - 1), via, from, to);
 }
 
-void show_Click(GameState& s, FormView& view) {
-    if (s.DiscCount == 0) {
-        view.msgBox("请选择盘子数!", "提示");
+void demonstrationStep(GameState& s, BoardView& view) {
+    if (s.discCount == 0) {
+        view.showMessage("请选择盘子数!", "提示");
         return;
     }
-    if (s.DemoIdle) {
-        NewGame(s, view, s.DiscCount);
-        s.DemoIdle = false;
-        s.DemoStep = 0;
-        s.PlanCount = 0;
-        PlanDemoMoves(s, s.DiscCount, 1, 2, 3);
+    if (s.demoIdle) {
+        newGame(s, view, s.discCount);
+        s.demoIdle = false;
+        s.demoStep = 0;
+        s.planCount = 0;
+        planDemoMoves(s, s.discCount, 1, 2, 3);
     }
-    s.DemoStep = To16(s.DemoStep + 1);
-    const auto& move = s.DemoMoves[s.DemoStep];
-    ApplyMove(s, view, To16(s.DiscCount + 1 - move[0]), move[1], move[2]);
+    s.demoStep = to16(s.demoStep + 1);
+    const auto& move = s.demoMoves[s.demoStep];
+    applyMove(s, view, to16(s.discCount + 1 - move[0]), move[1], move[2]);
 }
 
 }  // namespace kestrom

@@ -1,9 +1,9 @@
 #pragma once
 // Dragging discs with the mouse. Only the top disc of a peg can be picked up, and only with
 // the left button alone; the grab point stays under the pointer; on release the peg under
-// the pointer is the destination and the move goes to CheckMove.
+// the pointer is the destination and the move goes to checkMove.
 
-#include "form_view.h"
+#include "board_view.h"
 #include "game_state.h"
 
 namespace kestrom {
@@ -14,17 +14,17 @@ inline constexpr Int16 kLeftButton = 1;
 inline constexpr Int16 kRightButton = 2;
 inline constexpr Int16 kMiddleButton = 4;
 
-// X and Y are the pointer's position inside the label, in twips.
-void platelbl_MouseDown(GameState& s, FormView& view, Int16 index, Int16 button, Int16 shift,
-                        float X, float Y);
-void platelbl_MouseMove(GameState& s, FormView& view, Int16 index, Int16 button, Int16 shift,
-                        float X, float Y);
-void platelbl_MouseUp(GameState& s, FormView& view, Int16 index, Int16 button, Int16 shift, float X,
-                      float Y);
+// x and y are the pointer's position inside the label, in twips.
+void pressDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 shift, float x,
+               float y);
+void dragDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 shift, float x,
+              float y);
+void releaseDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 shift, float x,
+                 float y);
 
 // The peg whose drop zone holds the point (x, y) of the client area, or 0 for none: the
 // thirds of the window's width narrowed by 100 twips at each side, from the top of the
 // client area down to the bottom edge of the peg captions.
-Int16 DropZone(const FormView& view, float x, float y);
+Int16 dropZone(const BoardView& view, float x, float y);
 
 }  // namespace kestrom

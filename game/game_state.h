@@ -4,7 +4,7 @@
 // life; every game procedure takes it by reference.
 //
 // Discs are identified by their label index: label 1 is the widest disc. The number a user
-// sees on a disc is its disc number, DiscCount + 1 - label index (1 = the smallest disc).
+// sees on a disc is its disc number, discCount + 1 - label index (1 = the smallest disc).
 // Pegs are numbered 1 to 3 from left to right; a disc's level counts from 1 at the bottom.
 
 #include <cstdint>
@@ -18,16 +18,16 @@ using Int16 = std::int16_t;
 
 // Narrows a result to 16 bits, raising an overflow error when it does not fit; with at most
 // ten discs no counter comes near the limit.
-inline Int16 To16(long value) {
+inline Int16 to16(long value) {
     if (value < INT16_MIN || value > INT16_MAX) throw std::overflow_error("16-bit overflow");
     return static_cast<Int16>(value);
 }
 
 inline constexpr int kMaxDiscs = 10;
-inline constexpr int kDemoRows = 2000;   // last row of DemoMoves
-inline constexpr int kTraceRows = 5000;  // last row of TraceEvents
+inline constexpr int kDemoRows = 2000;   // last row of demoMoves
+inline constexpr int kTraceRows = 5000;  // last row of traceEvents
 
-// Columns of TraceEvents.
+// Columns of traceEvents.
 enum TraceColumn {
     kKind = 0,
     kCount = 1,
@@ -41,27 +41,27 @@ inline constexpr Int16 kCallEvent = 1;
 inline constexpr Int16 kMoveEvent = 2;
 
 struct GameState {
-    Int16 DiscCount = 0;                     // discs in play, 1 to 10; 0 = no count chosen yet
-    Int16 DiscPeg[13] = {};                  // peg of label i, 0 = not in play
-    Int16 DiscLevel[13] = {};                // level of label i on its peg, 0 = not in play
-    Int16 PegStack[5][13] = {};              // (p, 0) = discs on peg p; (p, k) = label at level k
-    std::int32_t MoveCount = 0;              // moves since the last new game
-    Int16 PlanCount = 0;                     // moves produced so far by the running solver
-    Int16 DemoStep = 0;                      // single-step moves already made; 0 = none in progress
-    Int16 DemoMoves[kDemoRows + 1][5] = {};  // row k: disc number, source peg, target peg
-    float DiscWidthStep = 0;     // width difference between neighbouring disc labels, twips
-    Int16 DragDisc = 0;          // label picked up by the last accepted press
-    Int16 DragFromPeg = 0;       // its peg at the press
-    Int16 DropPeg = 0;           // peg under the pointer at release (the source peg if none)
-    float GrabX = 0, GrabY = 0;  // grab point inside the label, twips
-    float DragStartLeft = 0, DragStartTop = 0;  // the label's place at the press
-    std::string MoveLog;                        // the whole text of Text1
-    std::string StrategyLog;                    // the whole text of Text2
-    bool DemoIdle = false;     // true: the next single-step command starts a new demonstration
-    bool TraceActive = false;  // true while a recursion decomposition runs
-    Int16 TraceCursor = 0;     // row of TraceEvents shown last
-    Int16 TraceCount = 0;      // rows filled in TraceEvents
-    Int16 TraceEvents[kTraceRows + 1][8] = {};  // one row per call or move, see TraceColumn
+    Int16 discCount = 0;                     // discs in play, 1 to 10; 0 = no count chosen yet
+    Int16 discPeg[13] = {};                  // peg of label i, 0 = not in play
+    Int16 discLevel[13] = {};                // level of label i on its peg, 0 = not in play
+    Int16 pegStack[5][13] = {};              // (p, 0) = discs on peg p; (p, k) = label at level k
+    std::int32_t moveCount = 0;              // moves since the last new game
+    Int16 planCount = 0;                     // moves produced so far by the running solver
+    Int16 demoStep = 0;                      // single-step moves already made; 0 = none in progress
+    Int16 demoMoves[kDemoRows + 1][5] = {};  // row k: disc number, source peg, target peg
+    float discWidthStep = 0;     // width difference between neighbouring disc labels, twips
+    Int16 draggedLabel = 0;      // label picked up by the last accepted press
+    Int16 dragFromPeg = 0;       // its peg at the press
+    Int16 dropPeg = 0;           // peg under the pointer at release (the source peg if none)
+    float grabX = 0, grabY = 0;  // grab point inside the label, twips
+    float dragStartLeft = 0, dragStartTop = 0;  // the label's place at the press
+    std::string moveLog;                        // the whole text of the move log box
+    std::string strategyLog;                    // the whole text of the strategy box
+    bool demoIdle = false;     // true: the next single-step command starts a new demonstration
+    bool traceActive = false;  // true while a recursion decomposition runs
+    Int16 traceCursor = 0;     // row of traceEvents shown last
+    Int16 traceCount = 0;      // rows filled in traceEvents
+    Int16 traceEvents[kTraceRows + 1][8] = {};  // one row per call or move, see TraceColumn
 };
 
 }  // namespace kestrom

@@ -1,3 +1,5 @@
+// Sizes and places of pegs, captions, discs, log boxes and the move counter for the window size.
+
 #include "geometry.h"
 
 #include "game_state.h"
@@ -7,70 +9,75 @@ namespace kestrom {
 namespace {
 
 // The foot of the pegs: all three share peg 1's top and height.
-double PegFoot(const FormView& view) {
-    return double(view.top(Ctl::stick, 1)) + view.height(Ctl::stick, 1);
+double pegFoot(const BoardView& view) {
+    return double(view.top(Control::PegBar, 1)) + view.height(Control::PegBar, 1);
 }
 
 }  // namespace
 
-float WidthStep(float formWidth) {
-    return float((double(formWidth) / 9 * 2 - 500) / 9);
+float widthStep(float windowWidth) {
+    return float((double(windowWidth) / 9 * 2 - 500) / 9);
 }
 
-void SizeDisc(FormView& view, int label, float widthStep) {
-    const double W = view.formWidth();
-    view.setHeight(Ctl::platelbl, label, float((double(view.height(Ctl::stick, 1)) - 800) / 10));
-    view.setWidth(Ctl::platelbl, label, float(W / 9 * 2 - double(float(label - 1)) * widthStep));
+void sizeDisc(BoardView& view, int label, float widthStep) {
+    const double W = view.windowWidth();
+    view.setHeight(Control::Disc, label,
+                   float((double(view.height(Control::PegBar, 1)) - 800) / 10));
+    view.setWidth(Control::Disc, label, float(W / 9 * 2 - double(float(label - 1)) * widthStep));
 }
 
-void PlaceDisc(FormView& view, int label, int peg, int level) {
-    const double W = view.formWidth();
+void placeDisc(BoardView& view, int label, int peg, int level) {
+    const double W = view.windowWidth();
     const float third = float(W / 3);
     const float sixth = float(W / 6);
-    const float halfWidth = float(double(view.width(Ctl::platelbl, label)) / 2);
-    view.setLeft(Ctl::platelbl, label, float(double(third) * peg - sixth - halfWidth));
+    const float halfWidth = float(double(view.width(Control::Disc, label)) / 2);
+    view.setLeft(Control::Disc, label, float(double(third) * peg - sixth - halfWidth));
 
-    const double h = view.height(Ctl::platelbl, label);
-    const Int16 gap = To16((level - 1) * 30L);
-    view.setTop(Ctl::platelbl, label, float(PegFoot(view) - level * h - gap));
+    const double h = view.height(Control::Disc, label);
+    const Int16 gap = to16((level - 1) * 30L);
+    view.setTop(Control::Disc, label, float(pegFoot(view) - level * h - gap));
 }
 
-void LayoutPeg(FormView& view, int peg) {
-    const double W = view.formWidth();
-    const double barWidth = view.width(Ctl::stick, peg);
-    view.setLeft(Ctl::stick, peg, float(W / 3 * peg - (barWidth / 2 + W / 6)));
-    view.setTop(Ctl::stick, peg, float(double(view.formHeight()) / 15));
-    view.setHeight(Ctl::stick, peg, float(double(view.formHeight()) * 7 / 15));
+void layOutPeg(BoardView& view, int peg) {
+    const double W = view.windowWidth();
+    const double barWidth = view.width(Control::PegBar, peg);
+    view.setLeft(Control::PegBar, peg, float(W / 3 * peg - (barWidth / 2 + W / 6)));
+    view.setTop(Control::PegBar, peg, float(double(view.windowHeight()) / 15));
+    view.setHeight(Control::PegBar, peg, float(double(view.windowHeight()) * 7 / 15));
 }
 
-void LayoutCaption(FormView& view, int peg) {
-    const double captionWidth = view.width(Ctl::Label1, peg);
-    const double barWidth = view.width(Ctl::stick, peg);
-    view.setLeft(Ctl::Label1, peg,
-                 float(view.left(Ctl::stick, peg) - (captionWidth - barWidth) / 2));
-    view.setTop(Ctl::Label1, peg,
-                float(double(view.height(Ctl::stick, peg)) + view.top(Ctl::stick, peg) + 200));
+void layOutCaption(BoardView& view, int peg) {
+    const double captionWidth = view.width(Control::PegCaption, peg);
+    const double barWidth = view.width(Control::PegBar, peg);
+    view.setLeft(Control::PegCaption, peg,
+                 float(view.left(Control::PegBar, peg) - (captionWidth - barWidth) / 2));
+    view.setTop(
+        Control::PegCaption, peg,
+        float(double(view.height(Control::PegBar, peg)) + view.top(Control::PegBar, peg) + 200));
 }
 
-void LayoutLogBoxes(FormView& view) {
-    view.setLeft(Ctl::Text1, 0, 100);
-    view.setTop(Ctl::Text1, 0,
-                float(double(view.height(Ctl::Label1, 1)) + view.top(Ctl::Label1, 1)));
-    view.setHeight(Ctl::Text1, 0,
-                   float(double(view.formHeight()) - view.top(Ctl::Text1, 0) - 1100));
-    view.setWidth(Ctl::Text1, 0, float(double(view.formWidth()) / 2 - 200));
+void layOutLogBoxes(BoardView& view) {
+    view.setLeft(Control::MoveLogBox, 0, 100);
+    view.setTop(
+        Control::MoveLogBox, 0,
+        float(double(view.height(Control::PegCaption, 1)) + view.top(Control::PegCaption, 1)));
+    view.setHeight(Control::MoveLogBox, 0,
+                   float(double(view.windowHeight()) - view.top(Control::MoveLogBox, 0) - 1100));
+    view.setWidth(Control::MoveLogBox, 0, float(double(view.windowWidth()) / 2 - 200));
 
-    view.setLeft(Ctl::Text2, 0,
-                 float(double(view.width(Ctl::Text1, 0)) + view.left(Ctl::Text1, 0) + 200));
-    view.setTop(Ctl::Text2, 0, view.top(Ctl::Text1, 0));
-    view.setHeight(Ctl::Text2, 0, view.height(Ctl::Text1, 0));
-    view.setWidth(Ctl::Text2, 0, float(double(view.formWidth()) - view.left(Ctl::Text2, 0) - 400));
+    view.setLeft(Control::StrategyBox, 0,
+                 float(double(view.width(Control::MoveLogBox, 0)) +
+                       view.left(Control::MoveLogBox, 0) + 200));
+    view.setTop(Control::StrategyBox, 0, view.top(Control::MoveLogBox, 0));
+    view.setHeight(Control::StrategyBox, 0, view.height(Control::MoveLogBox, 0));
+    view.setWidth(Control::StrategyBox, 0,
+                  float(double(view.windowWidth()) - view.left(Control::StrategyBox, 0) - 400));
 }
 
-void LayoutCounter(FormView& view) {
-    view.setLeft(Ctl::Label2, 0,
-                 float(double(view.formWidth()) - view.width(Ctl::Label2, 0) - 200));
-    view.setTop(Ctl::Label2, 0, 200);
+void layOutCounter(BoardView& view) {
+    view.setLeft(Control::MoveCounter, 0,
+                 float(double(view.windowWidth()) - view.width(Control::MoveCounter, 0) - 200));
+    view.setTop(Control::MoveCounter, 0, 200);
 }
 
 }  // namespace kestrom

@@ -6,30 +6,30 @@
 // W and H are read from the window afresh for each formula; results are computed in floating
 // point and handed to the controls as single-precision twips.
 
-#include "form_view.h"
+#include "board_view.h"
 
 namespace kestrom {
 
 // Width difference between neighbouring disc labels: label 1 is 2W/9 wide, label 10 is 500.
-float WidthStep(float formWidth);
+float widthStep(float windowWidth);
 
 // Sets the height and then the width of disc label i, from peg 1's height and the step.
-void SizeDisc(FormView& view, int label, float widthStep);
+void sizeDisc(BoardView& view, int label, float widthStep);
 
 // Sets the left and then the top of disc label i so that it stands centred on `peg` at
 // `level`, using the label's current (read-back) width and height.
-void PlaceDisc(FormView& view, int label, int peg, int level);
+void placeDisc(BoardView& view, int label, int peg, int level);
 
 // Peg p centred on the middle of the p-th third of the window, from H/15 down to 8H/15.
-void LayoutPeg(FormView& view, int peg);
+void layOutPeg(BoardView& view, int peg);
 
 // The caption of peg p, centred under it, 200 twips below its foot.
-void LayoutCaption(FormView& view, int peg);
+void layOutCaption(BoardView& view, int peg);
 
 // The move log on the left half and the strategy log on the right, under the captions.
-void LayoutLogBoxes(FormView& view);
+void layOutLogBoxes(BoardView& view);
 
 // The move counter at the top right.
-void LayoutCounter(FormView& view);
+void layOutCounter(BoardView& view);
 
 }  // namespace kestrom

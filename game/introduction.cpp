@@ -1,3 +1,5 @@
+// The minimum-moves and introduction commands.
+
 #include "introduction.h"
 
 #include <stdexcept>
@@ -6,15 +8,15 @@
 
 namespace kestrom {
 
-Int16 MinimumMoves(Int16 n) {
-    if (n < 1) throw std::invalid_argument("MinimumMoves needs at least one disc");
+Int16 minimumMoves(Int16 n) {
+    if (n < 1) throw std::invalid_argument("minimumMoves needs at least one disc");
     if (n == 1) return 1;
-    const Int16 fewer = To16(n - 1);
-    const Int16 doubled = To16(MinimumMoves(fewer) * 2L);
-    return To16(doubled + 1L);
+    const Int16 fewer = to16(n - 1);
+    const Int16 doubled = to16(minimumMoves(fewer) * 2L);
+    return to16(doubled + 1L);
 }
 
-const std::string& IntroductionText() {
+const std::string& introductionText() {
     static const std::string text =
         "游戏介绍:\r\n"
         "    Kestrom是源于印度的一个古老传说益智类游戏。传说上帝创造世界的时候做了三根金刚石柱子，"
@@ -28,16 +30,17 @@ const std::string& IntroductionText() {
     return text;
 }
 
-void rule_Click(FormView& view) {
-    view.msgBox(IntroductionText(), "介绍");
+void showIntroduction(BoardView& view) {
+    view.showMessage(introductionText(), "介绍");
 }
 
-void minstep_Click(const GameState& s, FormView& view) {
-    if (s.DiscCount == 0) {
-        view.msgBox("请选择盘子数量！", "提示");
+void showMinimumMoves(const GameState& s, BoardView& view) {
+    if (s.discCount == 0) {
+        view.showMessage("请选择盘子数量！", "提示");
         return;
     }
-    view.msgBox("最少需要" + Dec(MinimumMoves(s.DiscCount)) + "次移动才能完成任务！", "提示");
+    view.showMessage("最少需要" + decimal(minimumMoves(s.discCount)) + "次移动才能完成任务！",
+                     "提示");
 }
 
 }  // namespace kestrom

@@ -3,18 +3,18 @@
 
 #include <string>
 
-#include "form_view.h"
+#include "board_view.h"
 #include "game_state.h"
 
 namespace kestrom {
 
 // 2^n - 1, by the recursion the puzzle teaches, in checked 16-bit arithmetic. n >= 1.
-Int16 MinimumMoves(Int16 n);
+Int16 minimumMoves(Int16 n);
 
 // The introduction to the puzzle and its one rule of play, as the rule command shows it.
-const std::string& IntroductionText();
+const std::string& introductionText();
 
-void rule_Click(FormView& view);
-void minstep_Click(const GameState& s, FormView& view);
+void showIntroduction(BoardView& view);
+void showMinimumMoves(const GameState& s, BoardView& view);
 
 }  // namespace kestrom

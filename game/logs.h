@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "form_view.h"
+#include "board_view.h"
 
 namespace kestrom {
 
@@ -14,14 +14,14 @@ inline constexpr std::string_view kListingHeader = "最优策略如下：\r\n";
 inline constexpr std::string_view kTraceHeader = "递归执行过程如下：\r\n\r\n";
 
 // A number in plain decimal digits: no sign, no leading zeros, no spaces.
-inline std::string Dec(long value) {
+inline std::string decimal(long value) {
     return std::to_string(value);
 }
 
 // Replaces a log with `text` and shows it whole in its box.
-void ResetLog(std::string& log, FormView& view, Ctl box, std::string_view text);
+void resetLog(std::string& log, BoardView& view, Control box, std::string_view text);
 
 // Appends to a log and shows the whole log in its box.
-void AppendLog(std::string& log, FormView& view, Ctl box, std::string_view text);
+void appendLog(std::string& log, BoardView& view, Control box, std::string_view text);
 
 }  // namespace kestrom

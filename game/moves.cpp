@@ -1,3 +1,6 @@
+// Checking a dropped disc against the rules and the running demonstration, and carrying out a
+// move.
+
 #include "moves.h"
 
 #include "geometry.h"
@@ -7,69 +10,70 @@ namespace kestrom {
 
 namespace {
 
-void PutBack(const GameState& s, FormView& view, Int16 label) {
-    view.setLeft(Ctl::platelbl, label, s.DragStartLeft);
-    view.setTop(Ctl::platelbl, label, s.DragStartTop);
+void putBack(const GameState& s, BoardView& view, Int16 label) {
+    view.setLeft(Control::Disc, label, s.dragStartLeft);
+    view.setTop(Control::Disc, label, s.dragStartTop);
 }
 
-void Refuse(const GameState& s, FormView& view, Int16 label, const char* body, const char* title) {
-    PutBack(s, view, label);  // the disc is back on its peg while the warning is up
-    view.msgBox(body, title);
+void refuse(const GameState& s, BoardView& view, Int16 label, const char* body, const char* title) {
+    putBack(s, view, label);  // the disc is back on its peg while the warning is up
+    view.showMessage(body, title);
 }
 
 }  // namespace
 
-void ApplyMove(GameState& s, FormView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
-    const int below = s.PegStack[toPeg][0];
-    PlaceDisc(view, label, toPeg, below + 1);
+void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
+    const int below = s.pegStack[toPeg][0];
+    placeDisc(view, label, toPeg, below + 1);
 
-    s.DiscPeg[label] = toPeg;
-    s.PegStack[fromPeg][0] = To16(s.PegStack[fromPeg][0] - 1);
-    s.PegStack[toPeg][0] = To16(s.PegStack[toPeg][0] + 1);
-    s.PegStack[toPeg][s.PegStack[toPeg][0]] = label;
-    s.DiscLevel[label] = s.PegStack[toPeg][0];
-    s.MoveCount += 1;
+    s.discPeg[label] = toPeg;
+    s.pegStack[fromPeg][0] = to16(s.pegStack[fromPeg][0] - 1);
+    s.pegStack[toPeg][0] = to16(s.pegStack[toPeg][0] + 1);
+    s.pegStack[toPeg][s.pegStack[toPeg][0]] = label;
+    s.discLevel[label] = s.pegStack[toPeg][0];
+    s.moveCount += 1;
 
-    AppendLog(s.MoveLog, view, Ctl::Text1,
-              "第" + Dec(s.MoveCount) + "次：把第" + Dec(s.DiscCount + 1 - label) + "号盘子从" +
-                  Dec(fromPeg) + "号柱移到" + Dec(toPeg) + "号柱" + std::string(kCrLf));
-    view.setCaption(Ctl::Label2, 0, Dec(s.MoveCount));
+    appendLog(s.moveLog, view, Control::MoveLogBox,
+              "第" + decimal(s.moveCount) + "次：把第" + decimal(s.discCount + 1 - label) +
+                  "号盘子从" + decimal(fromPeg) + "号柱移到" + decimal(toPeg) + "号柱" +
+                  std::string(kCrLf));
+    view.setCaption(Control::MoveCounter, 0, decimal(s.moveCount));
 
-    if (s.PegStack[3][0] == s.DiscCount) {
-        s.DemoIdle = true;
-        s.TraceActive = false;
-        view.msgBox("恭喜您在" + Dec(s.MoveCount) + "次移动后完成任务！！", "恭喜");
+    if (s.pegStack[3][0] == s.discCount) {
+        s.demoIdle = true;
+        s.traceActive = false;
+        view.showMessage("恭喜您在" + decimal(s.moveCount) + "次移动后完成任务！！", "恭喜");
     }
 }
 
-void CheckMove(GameState& s, FormView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
+void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
     if (toPeg == fromPeg) {
-        PutBack(s, view, label);
+        putBack(s, view, label);
         return;
     }
-    const int onTarget = s.PegStack[toPeg][0];
-    if (onTarget > 0 && label < s.PegStack[toPeg][onTarget]) {
-        Refuse(s, view, label, "非法移动！", "警告！");
+    const int onTarget = s.pegStack[toPeg][0];
+    if (onTarget > 0 && label < s.pegStack[toPeg][onTarget]) {
+        refuse(s, view, label, "非法移动！", "警告！");
         return;
     }
-    if (s.DemoStep > 0) {
+    if (s.demoStep > 0) {
         // Only the current plan's rows count: once it is used up, no move matches until a
         // new game, whatever an earlier, longer plan left further down the table.
-        const int next = s.DemoStep + 1;
-        if (next > s.PlanCount || s.DemoMoves[next][1] != fromPeg ||
-            s.DemoMoves[next][2] != toPeg) {
-            Refuse(s, view, label, "您的移动与单步演示操作不符！", "警告");
+        const int next = s.demoStep + 1;
+        if (next > s.planCount || s.demoMoves[next][1] != fromPeg ||
+            s.demoMoves[next][2] != toPeg) {
+            refuse(s, view, label, "您的移动与单步演示操作不符！", "警告");
             return;
         }
-        s.DemoStep = To16(next);
-        ApplyMove(s, view, label, fromPeg, toPeg);
+        s.demoStep = to16(next);
+        applyMove(s, view, label, fromPeg, toPeg);
         return;
     }
-    if (s.TraceActive) {
-        Refuse(s, view, label, "当前正在进行递归执行过程分解演示，不得手动移动盘子！", "警告");
+    if (s.traceActive) {
+        refuse(s, view, label, "当前正在进行递归执行过程分解演示，不得手动移动盘子！", "警告");
         return;
     }
-    ApplyMove(s, view, label, fromPeg, toPeg);
+    applyMove(s, view, label, fromPeg, toPeg);
 }
 
 }  // namespace kestrom

@@ -2,18 +2,18 @@
 // Moving one disc: deciding whether a dropped disc may go where it was dropped, and carrying
 // out a move on the board, in the state, in the move log and in the counter.
 
-#include "form_view.h"
+#include "board_view.h"
 #include "game_state.h"
 
 namespace kestrom {
 
 // The only way a disc changes peg. `label` must be the top disc of `fromPeg` and the move
 // must respect the size rule; callers check that. Congratulates when all discs are on peg 3.
-void ApplyMove(GameState& s, FormView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
+void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
 
 // Judges a dropped disc: back to its place silently on its own peg; refused with a warning
 // onto a narrower disc, against a running single-step demonstration's next move, or during a
 // recursion decomposition; otherwise performed.
-void CheckMove(GameState& s, FormView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
+void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
 
 }  // namespace kestrom

@@ -1,23 +1,25 @@
+// Laying the board out again after the window changes size.
+
 #include "resize.h"
 
 #include "geometry.h"
 
 namespace kestrom {
 
-void Form_Resize(GameState& s, FormView& view) {
-    if (!(view.formWidth() >= 6000 && view.formHeight() >= 5000)) return;
+void layOutBoard(GameState& s, BoardView& view) {
+    if (!(view.windowWidth() >= 6000 && view.windowHeight() >= 5000)) return;
 
-    for (int p = 1; p <= 3; ++p) LayoutPeg(view, p);
-    for (int p = 1; p <= 3; ++p) LayoutCaption(view, p);
-    LayoutLogBoxes(view);
-    LayoutCounter(view);
-    s.DiscWidthStep = WidthStep(view.formWidth());
+    for (int p = 1; p <= 3; ++p) layOutPeg(view, p);
+    for (int p = 1; p <= 3; ++p) layOutCaption(view, p);
+    layOutLogBoxes(view);
+    layOutCounter(view);
+    s.discWidthStep = widthStep(view.windowWidth());
 
-    const int n = s.DiscCount;
+    const int n = s.discCount;
     for (int i = 1; i <= n; ++i) {
-        if (s.DiscPeg[i] <= 0) continue;
-        SizeDisc(view, i, s.DiscWidthStep);
-        PlaceDisc(view, i, s.DiscPeg[i], s.DiscLevel[i]);
+        if (s.discPeg[i] <= 0) continue;
+        sizeDisc(view, i, s.discWidthStep);
+        placeDisc(view, i, s.discPeg[i], s.discLevel[i]);
     }
 }
 

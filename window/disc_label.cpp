@@ -1,3 +1,5 @@
+// Disc labels forward their mouse events, with the buttons held, to the game.
+
 #include "disc_label.h"
 
 #include <QMouseEvent>
@@ -6,7 +8,7 @@ namespace kestrom {
 
 namespace {
 
-int ButtonState(Qt::MouseButtons buttons) {
+int buttonState(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
            (buttons & Qt::MiddleButton ? 4 : 0);
 }
@@ -19,15 +21,15 @@ DiscLabel::DiscLabel(int index, QWidget* parent, Handler handler)
 // A press counts the button that went down together with any already held, a release the
 // one that came up together with any still held, so "the left button alone" means just that.
 void DiscLabel::mousePressEvent(QMouseEvent* event) {
-    forward(Event::Down, event, ButtonState(event->buttons() | event->button()));
+    forward(Event::Down, event, buttonState(event->buttons() | event->button()));
 }
 
 void DiscLabel::mouseMoveEvent(QMouseEvent* event) {
-    forward(Event::Move, event, ButtonState(event->buttons()));
+    forward(Event::Move, event, buttonState(event->buttons()));
 }
 
 void DiscLabel::mouseReleaseEvent(QMouseEvent* event) {
-    forward(Event::Up, event, ButtonState(event->buttons() | event->button()));
+    forward(Event::Up, event, buttonState(event->buttons() | event->button()));
 }
 
 void DiscLabel::forward(Event kind, QMouseEvent* event, int buttons) {

@@ -1,3 +1,5 @@
+// Registers the Song-face substitution before any font is resolved.
+
 #include "fonts.h"
 
 #include <QApplication>
@@ -6,7 +8,7 @@
 
 namespace kestrom {
 
-void SetUpFonts() {
+void setUpFonts() {
     const QString song = QString::fromUtf8(kSongFamily);
     QFont::insertSubstitutions(
         song, {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),

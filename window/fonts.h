@@ -10,6 +10,6 @@ inline constexpr const char* kSongFamily = "宋体";
 
 // Call first thing in main(), before the QApplication exists and before any font is
 // resolved.
-void SetUpFonts();
+void setUpFonts();
 
 }  // namespace kestrom

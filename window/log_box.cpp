@@ -1,3 +1,6 @@
+// The log boxes: appending only what is new, and keeping the view where a whole assignment leaves
+// it.
+
 #include "log_box.h"
 
 #include <QScrollBar>
@@ -10,7 +13,7 @@ namespace kestrom {
 namespace {
 
 // The box shows one line per CR LF of the log.
-QString ToDisplay(std::string_view text) {
+QString toDisplay(std::string_view text) {
     QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
@@ -42,11 +45,11 @@ void LogBox::flush() {
     pending_ = false;
     writing_ = true;
     if (userEdited_ || validPrefix_ < shown_) {
-        setPlainText(ToDisplay(target_));
+        setPlainText(toDisplay(target_));
     } else if (shown_ < target_.size()) {
         QTextCursor end(document());
         end.movePosition(QTextCursor::End);
-        end.insertText(ToDisplay(std::string_view(target_).substr(shown_)));
+        end.insertText(toDisplay(std::string_view(target_).substr(shown_)));
     }
     writing_ = false;
     userEdited_ = false;

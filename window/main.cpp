@@ -1,15 +1,17 @@
+// Kestrom: starts the window, or says why it cannot without a display.
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 #include "translations.h"
 
 namespace {
 
 // Without a display Qt would abort with a plugin trace; say what is missing instead.
-bool HasDisplay() {
+bool hasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
         if (value && *value) return true;
@@ -20,17 +22,17 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!HasDisplay()) {
+    if (!hasDisplay()) {
         std::fprintf(stderr,
                      "Kestrom needs a graphical display and none is set (DISPLAY or "
                      "WAYLAND_DISPLAY): run it from a desktop session, or give it a virtual one "
                      "(apt-get install xvfb, then: xvfb-run -a Kestrom).\n");
         return 1;
     }
-    kestrom::SetUpFonts();
+    kestrom::setUpFonts();
     QApplication app(argc, argv);
-    kestrom::TranslateStandardButtons();
-    kestrom::Form1 form;
+    kestrom::translateStandardButtons();
+    kestrom::MainWindow form;
     form.show();
     return app.exec();
 }

@@ -1,3 +1,5 @@
+// Loads Qt's Chinese translation so message-box buttons read 确定 and 取消.
+
 #include "translations.h"
 
 #include <QApplication>
@@ -7,7 +9,7 @@
 
 namespace kestrom {
 
-void TranslateStandardButtons() {
+void translateStandardButtons() {
     auto* buttons = new QTranslator(qApp);
     if (buttons->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

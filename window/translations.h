@@ -4,6 +4,6 @@
 
 namespace kestrom {
 
-void TranslateStandardButtons();
+void translateStandardButtons();
 
 }  // namespace kestrom

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 #include "translations.h"
 
 namespace {
@@ -40,13 +40,13 @@ constexpr int kRuns = 15;
 enum class Kind { Kestrom, Bare, SongFloor };
 
 // The child: brings up its window, says so on stdout with the window's outer size, and ends.
-int ShowWindow(Kind kind, int argc, char** argv, int width, int height) {
-    if (kind != Kind::Bare) kestrom::SetUpFonts();
+int showWindow(Kind kind, int argc, char** argv, int width, int height) {
+    if (kind != Kind::Bare) kestrom::setUpFonts();
     QApplication app(argc, argv);
-    if (kind == Kind::Kestrom) kestrom::TranslateStandardButtons();
+    if (kind == Kind::Kestrom) kestrom::translateStandardButtons();
     std::unique_ptr<QMainWindow> window;
     if (kind == Kind::Kestrom) {
-        window = std::make_unique<kestrom::Form1>();
+        window = std::make_unique<kestrom::MainWindow>();
     } else {
         window = std::make_unique<QMainWindow>();
         window->resize(width, height);
@@ -75,7 +75,7 @@ int ShowWindow(Kind kind, int argc, char** argv, int width, int height) {
 
 // Starts this program in a child mode; returns the seconds until it reports its window
 // shown, and the report.
-double TimeStart(const std::vector<std::string>& args, std::string& report) {
+double timeStart(const std::vector<std::string>& args, std::string& report) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     const auto start = std::chrono::steady_clock::now();
@@ -108,7 +108,7 @@ double TimeStart(const std::vector<std::string>& args, std::string& report) {
     return seconds;
 }
 
-double Median(std::vector<double> v) {
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
@@ -124,27 +124,27 @@ int main(int argc, char** argv) {
                                             : Kind::Bare;
         const int width = argc >= 5 ? std::atoi(argv[3]) : 0;
         const int height = argc >= 5 ? std::atoi(argv[4]) : 0;
-        return ShowWindow(kind, argc, argv, width, height);
+        return showWindow(kind, argc, argv, width, height);
     }
 
     // One start of each, not counted, warms the caches and tells the Kestrom window's size.
     std::string report;
-    TimeStart({"--child", "kestrom"}, report);
+    timeStart({"--child", "kestrom"}, report);
     int width = 0, height = 0;
     std::sscanf(report.c_str(), "shown %d %d", &width, &height);
     const std::string w = std::to_string(width), h = std::to_string(height);
     const std::vector<std::string> bare = {"--child", "bare", w, h};
     const std::vector<std::string> text = {"--child", "text", w, h};
-    TimeStart(bare, report);
-    TimeStart(text, report);
+    timeStart(bare, report);
+    timeStart(text, report);
 
     std::vector<double> kestrom, baseline, withText;
     for (int run = 0; run < kRuns; ++run) {
-        baseline.push_back(TimeStart(bare, report));
-        kestrom.push_back(TimeStart({"--child", "kestrom"}, report));
-        withText.push_back(TimeStart(text, report));
+        baseline.push_back(timeStart(bare, report));
+        kestrom.push_back(timeStart({"--child", "kestrom"}, report));
+        withText.push_back(timeStart(text, report));
     }
-    const double k = Median(kestrom), b = Median(baseline), t = Median(withText);
+    const double k = median(kestrom), b = median(baseline), t = median(withText);
     std::printf("startup bare QMainWindow %dx%d: median %.1f ms over %d starts\n", width, height,
                 b * 1e3, kRuns);
     std::printf("startup Kestrom window: median %.1f ms over %d starts\n", k * 1e3, kRuns);

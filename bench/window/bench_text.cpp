@@ -23,26 +23,26 @@
 #include <vector>
 
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> v) {
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-double Seconds(const std::function<void()>& work) {
+double seconds(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // Runs `act`, pressing OK on any message box it brings up (the completion of a game).
-void Answering(const std::function<void()>& act) {
+void answering(const std::function<void()>& act) {
     QTimer look;
     look.setSingleShot(true);
     look.setInterval(0);
@@ -61,7 +61,7 @@ class Bench {
     Bench() {
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("no window");
-        action("plate(10)")->trigger();
+        action("discCountEntry(10)")->trigger();
         QApplication::processEvents();
     }
 
@@ -76,24 +76,25 @@ class Bench {
 
     // (a) The listing command against one assignment of its text, taken in turns.
     void listing(int runs) {
-        QAction* decode = action("decode");
-        QPlainTextEdit* strategy = box("Text2");
+        QAction* decode = action("listSolution");
+        QPlainTextEdit* strategy = box("strategyBox");
         decode->trigger();
         QApplication::processEvents();
         const QString text = strategy->toPlainText();
         std::vector<double> command, assignment;
         for (int run = 0; run < runs; ++run) {
-            command.push_back(Seconds([&] { decode->trigger(); }));
+            command.push_back(seconds([&] { decode->trigger(); }));
             QApplication::processEvents();
             if (strategy->toPlainText() != text) throw std::runtime_error("listing changed");
-            assignment.push_back(Seconds([&] { strategy->setPlainText(text); }));
+            assignment.push_back(seconds([&] { strategy->setPlainText(text); }));
             QApplication::processEvents();
         }
-        const double c = Median(command), a = Median(assignment);
+        const double c = median(command), a = median(assignment);
         std::printf("text (a) decode at 10 discs (%lld characters shown): median %.2f ms\n",
                     static_cast<long long>(text.size()), c * 1e3);
-        std::printf("text (a) one setPlainText of the same text to Text2: median %.2f ms\n",
-                    a * 1e3);
+        std::printf(
+            "text (a) one setPlainText of the same text to the strategy box: median %.2f ms\n",
+            a * 1e3);
         std::printf("text (a) ratio decode / assignment: %.2f (goal at most 2)\n", c / a);
     }
 
@@ -104,20 +105,20 @@ class Bench {
         QAction* command = action(name);
         std::vector<double> first, last, firstPainted, lastPainted;
         for (int run = 0; run < runs; ++run) {
-            action("reload")->trigger();
+            action("startAgain")->trigger();
             QApplication::processEvents();
             for (int k = 1; k < commands; ++k) {
-                const double t = Seconds([&] { command->trigger(); });
-                const double p = Seconds([] { QApplication::processEvents(); });
+                const double t = seconds([&] { command->trigger(); });
+                const double p = seconds([] { QApplication::processEvents(); });
                 if (k <= 100) first.push_back(t), firstPainted.push_back(t + p);
                 if (k >= commands - 100) last.push_back(t), lastPainted.push_back(t + p);
             }
-            Answering([&] { command->trigger(); });
+            answering([&] { command->trigger(); });
             QApplication::processEvents();
-            if (form_.state().PegStack[3][0] != 10) throw std::runtime_error("did not complete");
+            if (form_.state().pegStack[3][0] != 10) throw std::runtime_error("did not complete");
         }
-        const double f = Median(first), l = Median(last);
-        const double fp = Median(firstPainted), lp = Median(lastPainted);
+        const double f = median(first), l = median(last);
+        const double fp = median(firstPainted), lp = median(lastPainted);
         std::printf(
             "text (%s) %s x%d at 10 discs, %d runs: first 100 median %.1f us, "
             "last 100 (before the completing one) median %.1f us\n",
@@ -131,17 +132,17 @@ class Bench {
     }
 
   private:
-    kestrom::Form1 form_;
+    kestrom::MainWindow form_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    kestrom::SetUpFonts();
+    kestrom::setUpFonts();
     QApplication app(argc, argv);
     Bench bench;
     bench.listing(21);
-    bench.perCommand("b", "stepbystep", 2046, 5);
-    bench.perCommand("c", "show", 1023, 5);
+    bench.perCommand("b", "decompositionStep", 2046, 5);
+    bench.perCommand("c", "demonstrationStep", 1023, 5);
     return 0;
 }

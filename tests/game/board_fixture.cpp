@@ -1,3 +1,6 @@
+// A board built as at start-up on the recording fake window, and the checks every game test
+// shares.
+
 #include "board_fixture.h"
 
 #include <cmath>
@@ -8,16 +11,16 @@
 namespace kestrom::test {
 
 Board::Board(float W, float H, int discs) : view(W, H) {
-    Form_Load(s, view);
-    if (discs > 0) plate_Click(s, view, Int16(discs));
+    buildBoard(s, view);
+    if (discs > 0) chooseDiscCount(s, view, Int16(discs));
 }
 
 void Board::drop(int label, int toPeg) {
-    s.DragDisc = Int16(label);
-    s.DragFromPeg = s.DiscPeg[label];
-    s.DragStartLeft = view.left(Ctl::platelbl, label);
-    s.DragStartTop = view.top(Ctl::platelbl, label);
-    CheckMove(s, view, Int16(label), s.DragFromPeg, Int16(toPeg));
+    s.draggedLabel = Int16(label);
+    s.dragFromPeg = s.discPeg[label];
+    s.dragStartLeft = view.left(Control::Disc, label);
+    s.dragStartTop = view.top(Control::Disc, label);
+    checkMove(s, view, Int16(label), s.dragFromPeg, Int16(toPeg));
 }
 
 std::vector<Message> Board::takeMessages() {
@@ -26,18 +29,18 @@ std::vector<Message> Board::takeMessages() {
     return taken;
 }
 
-std::string BrokenInvariants(const GameState& s, const FakeView& view) {
+std::string brokenInvariants(const GameState& s, const FakeView& view) {
     std::ostringstream out;
-    const int n = s.DiscCount;
-    const double W = view.W;
-    const double foot = double(view.top(Ctl::stick, 1)) + view.height(Ctl::stick, 1);
+    const int n = s.discCount;
+    const double W = view.outerWidth;
+    const double foot = double(view.top(Control::PegBar, 1)) + view.height(Control::PegBar, 1);
     for (int i = 1; i <= n; ++i) {
-        const int p = s.DiscPeg[i], level = s.DiscLevel[i];
-        if (p < 1 || p > 3 || level < 1 || s.PegStack[p][level] != i) {
+        const int p = s.discPeg[i], level = s.discLevel[i];
+        if (p < 1 || p > 3 || level < 1 || s.pegStack[p][level] != i) {
             out << "label " << i << " is not where its peg's stack says\n";
             continue;
         }
-        const auto& c = view.at(Ctl::platelbl, i);
+        const auto& c = view.at(Control::Disc, i);
         const double centre = c.left + c.width / 2.0;
         const double top = foot - level * double(c.height) - (level - 1) * 30.0;
         if (!c.visible) out << "label " << i << " in play but hidden\n";
@@ -46,18 +49,18 @@ std::string BrokenInvariants(const GameState& s, const FakeView& view) {
                 << p << " level " << level << "\n";
     }
     for (int i = n + 1; i <= 10; ++i)
-        if (s.DiscPeg[i] != 0 || s.DiscLevel[i] != 0 || view.at(Ctl::platelbl, i).visible)
+        if (s.discPeg[i] != 0 || s.discLevel[i] != 0 || view.at(Control::Disc, i).visible)
             out << "label " << i << " should be out of play\n";
-    if (s.PegStack[1][0] + s.PegStack[2][0] + s.PegStack[3][0] != n)
+    if (s.pegStack[1][0] + s.pegStack[2][0] + s.pegStack[3][0] != n)
         out << "peg counts do not add up to " << n << "\n";
     for (int p = 1; p <= 3; ++p)
-        for (int k = 2; k <= s.PegStack[p][0]; ++k)
-            if (s.PegStack[p][k - 1] >= s.PegStack[p][k])
+        for (int k = 2; k <= s.pegStack[p][0]; ++k)
+            if (s.pegStack[p][k - 1] >= s.pegStack[p][k])
                 out << "peg " << p << " has a wider disc above a narrower one\n";
     return out.str();
 }
 
-std::vector<std::string> Lines(const std::string& log) {
+std::vector<std::string> splitLines(const std::string& log) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < log.size()) {
@@ -72,7 +75,7 @@ std::vector<std::string> Lines(const std::string& log) {
     return lines;
 }
 
-std::size_t CharCount(const std::string& utf8) {
+std::size_t charCount(const std::string& utf8) {
     std::size_t count = 0;
     for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
     return count;

@@ -26,12 +26,12 @@ struct Board {
 
 // Everything the game promises about its state and the board after each procedure; empty
 // when it all holds, otherwise one line per broken promise.
-std::string BrokenInvariants(const GameState& s, const FakeView& view);
+std::string brokenInvariants(const GameState& s, const FakeView& view);
 
 // The log's lines, each without its CR LF; fails the test on a line without one.
-std::vector<std::string> Lines(const std::string& log);
+std::vector<std::string> splitLines(const std::string& log);
 
 // Characters of a UTF-8 text, CR and LF counted one each.
-std::size_t CharCount(const std::string& utf8);
+std::size_t charCount(const std::string& utf8);
 
 }  // namespace kestrom::test

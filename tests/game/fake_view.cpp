@@ -1,48 +1,50 @@
+// The recording fake window: controls kept as plain values, message boxes recorded.
+
 #include "fake_view.h"
 
 #include <stdexcept>
 
 namespace kestrom::test {
 
-FakeView::FakeView(float W_, float H_) : W(W_), H(H_) {
+FakeView::FakeView(float W_, float H_) : outerWidth(W_), outerHeight(H_) {
     // The design-time controls, with their design sizes in twips.
-    controls_[{Ctl::Text2, 0}] = {6840, 5400, 7695, 2295, "", true, 0};
-    controls_[{Ctl::Text1, 0}] = {120, 5400, 6375, 2415, "", true, 0};
-    controls_[{Ctl::Label2, 0}] = {13440, 120, 1215, 495, "", true, 0};
-    controls_[{Ctl::Label1, 1}] = {6840, 4440, 1215, 495, "1号", true, 0};
-    controls_[{Ctl::platelbl, 1}] = {4440, 3840, 3500, 250, "1", true, 0};
-    controls_[{Ctl::stick, 1}] = {3720, 1320, 135, 3855, "", true, 0};
-    controls_[{Ctl::plate, 1}] = {0, 0, 0, 0, "1个盘子", true, 0};
+    controls_[{Control::StrategyBox, 0}] = {6840, 5400, 7695, 2295, "", true, 0};
+    controls_[{Control::MoveLogBox, 0}] = {120, 5400, 6375, 2415, "", true, 0};
+    controls_[{Control::MoveCounter, 0}] = {13440, 120, 1215, 495, "", true, 0};
+    controls_[{Control::PegCaption, 1}] = {6840, 4440, 1215, 495, "1号", true, 0};
+    controls_[{Control::Disc, 1}] = {4440, 3840, 3500, 250, "1", true, 0};
+    controls_[{Control::PegBar, 1}] = {3720, 1320, 135, 3855, "", true, 0};
+    controls_[{Control::DiscCountEntry, 1}] = {0, 0, 0, 0, "1个盘子", true, 0};
 }
 
-void FakeView::load(Ctl array, int index) {
+void FakeView::createMember(Control array, int index) {
     if (exists(array, index)) throw std::logic_error("member loaded twice");
     FakeControl copy = at(array, 1);
-    copy.visible = array == Ctl::plate;
+    copy.visible = array == Control::DiscCountEntry;
     copy.z = ++topZ_;
     controls_[{array, index}] = copy;
 }
 
-void FakeView::setText(Ctl box, std::string_view text, std::size_t kept) {
+void FakeView::setText(Control box, std::string_view text, std::size_t kept) {
     std::string& shown = texts_[box];
     if (kept > shown.size() || kept > text.size() || shown.compare(0, kept, text.substr(0, kept)))
         brokenPromise = "kept " + std::to_string(kept) + " bytes that changed";
     shown.assign(text);
 }
 
-void FakeView::msgBox(const std::string& body, const std::string& title) {
+void FakeView::showMessage(const std::string& body, const std::string& title) {
     Message m{body, title};
     if (onMessage) onMessage(m);
     messages.push_back(std::move(m));
 }
 
-FakeControl& FakeView::at(Ctl c, int index) {
+FakeControl& FakeView::at(Control c, int index) {
     auto it = controls_.find({c, index});
     if (it == controls_.end()) throw std::out_of_range("no such control");
     return it->second;
 }
 
-const FakeControl& FakeView::at(Ctl c, int index) const {
+const FakeControl& FakeView::at(Control c, int index) const {
     return const_cast<FakeView*>(this)->at(c, index);
 }
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "form_view.h"
+#include "board_view.h"
 
 namespace kestrom::test {
 
@@ -25,34 +25,34 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-class FakeView : public FormView {
+class FakeView : public BoardView {
   public:
     // The window at creation: the design-time controls and an outer size of W x H twips.
     FakeView(float W, float H);
 
-    void load(Ctl array, int index) override;
-    float left(Ctl c, int i) const override { return at(c, i).left; }
-    float top(Ctl c, int i) const override { return at(c, i).top; }
-    float width(Ctl c, int i) const override { return at(c, i).width; }
-    float height(Ctl c, int i) const override { return at(c, i).height; }
-    void setLeft(Ctl c, int i, float v) override { at(c, i).left = v; }
-    void setTop(Ctl c, int i, float v) override { at(c, i).top = v; }
-    void setWidth(Ctl c, int i, float v) override { at(c, i).width = v; }
-    void setHeight(Ctl c, int i, float v) override { at(c, i).height = v; }
-    void setCaption(Ctl c, int i, const std::string& s) override { at(c, i).caption = s; }
-    void setVisible(Ctl c, int i, bool v) override { at(c, i).visible = v; }
-    void bringToFront(Ctl c, int i) override { at(c, i).z = ++topZ_; }
-    void setText(Ctl box, std::string_view text, std::size_t kept) override;
-    float formWidth() const override { return W; }
-    float formHeight() const override { return H; }
-    void msgBox(const std::string& body, const std::string& title) override;
+    void createMember(Control array, int index) override;
+    float left(Control c, int i) const override { return at(c, i).left; }
+    float top(Control c, int i) const override { return at(c, i).top; }
+    float width(Control c, int i) const override { return at(c, i).width; }
+    float height(Control c, int i) const override { return at(c, i).height; }
+    void setLeft(Control c, int i, float v) override { at(c, i).left = v; }
+    void setTop(Control c, int i, float v) override { at(c, i).top = v; }
+    void setWidth(Control c, int i, float v) override { at(c, i).width = v; }
+    void setHeight(Control c, int i, float v) override { at(c, i).height = v; }
+    void setCaption(Control c, int i, const std::string& s) override { at(c, i).caption = s; }
+    void setVisible(Control c, int i, bool v) override { at(c, i).visible = v; }
+    void bringToFront(Control c, int i) override { at(c, i).z = ++topZ_; }
+    void setText(Control box, std::string_view text, std::size_t kept) override;
+    float windowWidth() const override { return outerWidth; }
+    float windowHeight() const override { return outerHeight; }
+    void showMessage(const std::string& body, const std::string& title) override;
 
-    FakeControl& at(Ctl c, int index);
-    const FakeControl& at(Ctl c, int index) const;
-    bool exists(Ctl c, int index) const { return controls_.count({c, index}) != 0; }
-    const std::string& text(Ctl box) const { return texts_.at(box); }
+    FakeControl& at(Control c, int index);
+    const FakeControl& at(Control c, int index) const;
+    bool exists(Control c, int index) const { return controls_.count({c, index}) != 0; }
+    const std::string& text(Control box) const { return texts_.at(box); }
 
-    float W, H;
+    float outerWidth, outerHeight;
     std::vector<Message> messages;
     // Called when a message box goes up, before it is recorded: lets a test look at the
     // board as the user sees it behind the box.
@@ -61,8 +61,8 @@ class FakeView : public FormView {
     std::string brokenPromise;
 
   private:
-    std::map<std::pair<Ctl, int>, FakeControl> controls_;
-    std::map<Ctl, std::string> texts_;
+    std::map<std::pair<Control, int>, FakeControl> controls_;
+    std::map<Control, std::string> texts_;
     int topZ_ = 0;
 };
 

@@ -27,11 +27,11 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(const GameState& s) {
-    Snapshot snap{{s.MoveCount, s.DemoStep, s.TraceActive, s.DemoIdle}, s.MoveLog};
+Snapshot snapshotOf(const GameState& s) {
+    Snapshot snap{{s.moveCount, s.demoStep, s.traceActive, s.demoIdle}, s.moveLog};
     for (int i = 1; i <= 10; ++i)
-        snap.values.insert(snap.values.end(), {s.DiscPeg[i], s.DiscLevel[i]});
-    for (int p = 1; p <= 3; ++p) snap.values.push_back(s.PegStack[p][0]);
+        snap.values.insert(snap.values.end(), {s.discPeg[i], s.discLevel[i]});
+    for (int p = 1; p <= 3; ++p) snap.values.push_back(s.pegStack[p][0]);
     return snap;
 }
 
@@ -39,12 +39,12 @@ enum class Mode { Free, SingleStep, Trace };
 
 // A 3-disc board in the given mode, in each the smallest disc (label 3) moved to peg 3, so
 // the next move of the optimal solution is disc 2 (label 2) from peg 1 to peg 2.
-Board InMode(Mode mode) {
+Board inMode(Mode mode) {
     Board b(9000, 7500, 3);
     if (mode == Mode::Free) b.drop(3, 3);
-    if (mode == Mode::SingleStep) show_Click(b.s, b.view);
-    for (int event = 0; mode == Mode::Trace && event < 4; ++event) stepbystep_Click(b.s, b.view);
-    EXPECT_EQ(b.s.DiscPeg[3], 3);
+    if (mode == Mode::SingleStep) demonstrationStep(b.s, b.view);
+    for (int event = 0; mode == Mode::Trace && event < 4; ++event) decompositionStep(b.s, b.view);
+    EXPECT_EQ(b.s.discPeg[3], 3);
     return b;
 }
 
@@ -64,21 +64,21 @@ class Drop : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(Drop, IsJudgedInTheModesOrder) {
     const DropCase& c = GetParam();
-    Board b = InMode(c.mode);
+    Board b = inMode(c.mode);
     b.view.messages.clear();
-    const Snapshot before = Take(b.s);
-    const float left = b.view.at(Ctl::platelbl, c.label).left;
-    const float top = b.view.at(Ctl::platelbl, c.label).top;
+    const Snapshot before = snapshotOf(b.s);
+    const float left = b.view.at(Control::Disc, c.label).left;
+    const float top = b.view.at(Control::Disc, c.label).top;
     // Where the drag began; a refused disc must go back exactly there before any box.
-    b.s.DragStartLeft = left, b.s.DragStartTop = top;
-    b.view.at(Ctl::platelbl, c.label).left += 777;
+    b.s.dragStartLeft = left, b.s.dragStartTop = top;
+    b.view.at(Control::Disc, c.label).left += 777;
     std::optional<std::pair<float, float>> placeAtBox;
     b.view.onMessage = [&](const Message&) {
-        placeAtBox = {b.view.at(Ctl::platelbl, c.label).left,
-                      b.view.at(Ctl::platelbl, c.label).top};
+        placeAtBox = {b.view.at(Control::Disc, c.label).left,
+                      b.view.at(Control::Disc, c.label).top};
     };
 
-    CheckMove(b.s, b.view, Int16(c.label), b.s.DiscPeg[c.label], Int16(c.toPeg));
+    checkMove(b.s, b.view, Int16(c.label), b.s.discPeg[c.label], Int16(c.toPeg));
 
     if (c.box) {
         ASSERT_EQ(b.view.messages.size(), 1u);
@@ -88,17 +88,17 @@ TEST_P(Drop, IsJudgedInTheModesOrder) {
         EXPECT_TRUE(b.view.messages.empty());
     }
     if (c.accepted) {
-        EXPECT_EQ(b.s.DiscPeg[c.label], c.toPeg);
+        EXPECT_EQ(b.s.discPeg[c.label], c.toPeg);
         if (c.mode == Mode::SingleStep) {
-            EXPECT_EQ(b.s.DemoStep, 2) << "the move counts as a step";
+            EXPECT_EQ(b.s.demoStep, 2) << "the move counts as a step";
         }
-        EXPECT_EQ(b.s.MoveCount, before.values[0] + 1);
+        EXPECT_EQ(b.s.moveCount, before.values[0] + 1);
     } else {
-        EXPECT_EQ(Take(b.s), before);
-        EXPECT_EQ(b.view.at(Ctl::platelbl, c.label).left, left);
-        EXPECT_EQ(b.view.at(Ctl::platelbl, c.label).top, top);
+        EXPECT_EQ(snapshotOf(b.s), before);
+        EXPECT_EQ(b.view.at(Control::Disc, c.label).left, left);
+        EXPECT_EQ(b.view.at(Control::Disc, c.label).top, top);
     }
-    EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+    EXPECT_EQ(brokenInvariants(b.s, b.view), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,68 +119,68 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Drop, SingleStepRefusesEveryMoveOncePlanIsUsedUp) {
     Board b(9000, 7500, 3);
-    for (int i = 0; i < 7; ++i) show_Click(b.s, b.view);  // a longer plan fills rows 1 to 7
-    plate_Click(b.s, b.view, 1);
-    show_Click(b.s, b.view);  // one row, which completes the puzzle
-    ASSERT_EQ(b.s.PegStack[3][0], 1);
+    for (int i = 0; i < 7; ++i) demonstrationStep(b.s, b.view);  // a longer plan fills rows 1 to 7
+    chooseDiscCount(b.s, b.view, 1);
+    demonstrationStep(b.s, b.view);  // one row, which completes the puzzle
+    ASSERT_EQ(b.s.pegStack[3][0], 1);
     b.view.messages.clear();
-    const Snapshot before = Take(b.s);
+    const Snapshot before = snapshotOf(b.s);
     for (int to : {1, 2}) {
         b.drop(1, to);
         EXPECT_EQ(b.takeMessages(), std::vector<Message>{kAgainstDemo});
     }
-    EXPECT_EQ(Take(b.s), before);
-    reload_Click(b.s, b.view);  // a new game frees play again
+    EXPECT_EQ(snapshotOf(b.s), before);
+    startAgain(b.s, b.view);  // a new game frees play again
     b.drop(1, 2);
-    EXPECT_EQ(b.s.DiscPeg[1], 2);
+    EXPECT_EQ(b.s.discPeg[1], 2);
 }
 
 TEST(ApplyMove, OntoAnEmptyPegRestsAtTheFoot) {
     Board b(9000, 7500, 3);
-    ApplyMove(b.s, b.view, 3, 1, 2);
-    const auto& disc = b.view.at(Ctl::platelbl, 3);
-    EXPECT_EQ(b.s.DiscLevel[3], 1);
+    applyMove(b.s, b.view, 3, 1, 2);
+    const auto& disc = b.view.at(Control::Disc, 3);
+    EXPECT_EQ(b.s.discLevel[3], 1);
     EXPECT_NEAR(disc.top, 4000 - disc.height, 0.01);
     EXPECT_NEAR(disc.left, 4500 - disc.width / 2, 0.01);
-    EXPECT_EQ(Lines(b.s.MoveLog).back(), "第1次：把第1号盘子从1号柱移到2号柱");
-    EXPECT_EQ(b.view.text(Ctl::Text1), b.s.MoveLog);
-    EXPECT_EQ(b.view.at(Ctl::Label2, 0).caption, "1");
+    EXPECT_EQ(splitLines(b.s.moveLog).back(), "第1次：把第1号盘子从1号柱移到2号柱");
+    EXPECT_EQ(b.view.text(Control::MoveLogBox), b.s.moveLog);
+    EXPECT_EQ(b.view.at(Control::MoveCounter, 0).caption, "1");
     EXPECT_EQ(b.view.brokenPromise, "");
 }
 
 TEST(ApplyMove, UsesTheWindowWidthOfTheMoment) {
     Board b(9000, 7500, 3);
-    ApplyMove(b.s, b.view, 3, 1, 2);
-    ApplyMove(b.s, b.view, 2, 1, 3);
-    b.view.W = 12000, b.view.H = 9000;
-    Form_Resize(b.s, b.view);
-    ApplyMove(b.s, b.view, 3, 2, 3);
-    ApplyMove(b.s, b.view, 1, 1, 2);
-    ApplyMove(b.s, b.view, 3, 3, 1);
-    ApplyMove(b.s, b.view, 2, 3, 2);
-    ApplyMove(b.s, b.view, 3, 1, 2);  // level 3 of peg 2
-    const auto& disc = b.view.at(Ctl::platelbl, 3);
-    const float foot = b.view.at(Ctl::stick, 1).top + b.view.at(Ctl::stick, 1).height;
+    applyMove(b.s, b.view, 3, 1, 2);
+    applyMove(b.s, b.view, 2, 1, 3);
+    b.view.outerWidth = 12000, b.view.outerHeight = 9000;
+    layOutBoard(b.s, b.view);
+    applyMove(b.s, b.view, 3, 2, 3);
+    applyMove(b.s, b.view, 1, 1, 2);
+    applyMove(b.s, b.view, 3, 3, 1);
+    applyMove(b.s, b.view, 2, 3, 2);
+    applyMove(b.s, b.view, 3, 1, 2);  // level 3 of peg 2
+    const auto& disc = b.view.at(Control::Disc, 3);
+    const float foot = b.view.at(Control::PegBar, 1).top + b.view.at(Control::PegBar, 1).height;
     EXPECT_NEAR(disc.left, 6000 - disc.width / 2, 0.01);
     EXPECT_NEAR(disc.top, foot - 3 * disc.height - 60, 0.01);
-    EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+    EXPECT_EQ(brokenInvariants(b.s, b.view), "");
 }
 
 TEST(ApplyMove, CongratulatesAfterCountingAndLoggingTheLastMove) {
     Board b(9000, 7500, 1);
-    b.s.DemoIdle = false;
-    b.s.TraceActive = true;
+    b.s.demoIdle = false;
+    b.s.traceActive = true;
     std::string logAtBox, counterAtBox;
     b.view.onMessage = [&](const Message&) {
-        logAtBox = b.view.text(Ctl::Text1);
-        counterAtBox = b.view.at(Ctl::Label2, 0).caption;
+        logAtBox = b.view.text(Control::MoveLogBox);
+        counterAtBox = b.view.at(Control::MoveCounter, 0).caption;
     };
-    ApplyMove(b.s, b.view, 1, 1, 3);
+    applyMove(b.s, b.view, 1, 1, 3);
     EXPECT_EQ(b.takeMessages(), (std::vector<Message>{{"恭喜您在1次移动后完成任务！！", "恭喜"}}));
     EXPECT_EQ(logAtBox, std::string(kMoveLogHeader) + "第1次：把第1号盘子从1号柱移到3号柱\r\n");
     EXPECT_EQ(counterAtBox, "1");
-    EXPECT_TRUE(b.s.DemoIdle);
-    EXPECT_FALSE(b.s.TraceActive);
+    EXPECT_TRUE(b.s.demoIdle);
+    EXPECT_FALSE(b.s.traceActive);
 }
 
 TEST(ApplyMove, PlayGoesOnAfterCompletionAndCongratulatesAgain) {
@@ -190,34 +190,34 @@ TEST(ApplyMove, PlayGoesOnAfterCompletionAndCongratulatesAgain) {
     b.drop(2, 1);
     b.drop(2, 3);
     EXPECT_EQ(b.takeMessages(), (std::vector<Message>{{"恭喜您在5次移动后完成任务！！", "恭喜"}}));
-    const auto lines = Lines(b.s.MoveLog);
+    const auto lines = splitLines(b.s.moveLog);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], "第4次：把第1号盘子从3号柱移到1号柱");
     EXPECT_EQ(lines[5], "第5次：把第1号盘子从1号柱移到3号柱");
 }
 
 // The pointer's position on the client area, given as a press and release on the label.
-void DragTo(Board& b, int label, float x, float y, Int16 button = kLeftButton) {
+void dragTo(Board& b, int label, float x, float y, Int16 button = kLeftButton) {
     const float grabX = 50, grabY = 20;
-    const float left = b.view.left(Ctl::platelbl, label), top = b.view.top(Ctl::platelbl, label);
-    platelbl_MouseDown(b.s, b.view, Int16(label), button, 0, grabX, grabY);
+    const float left = b.view.left(Control::Disc, label), top = b.view.top(Control::Disc, label);
+    pressDisc(b.s, b.view, Int16(label), button, 0, grabX, grabY);
     const float midX = (left + grabX + x) / 2, midY = (top + grabY + y) / 2;
-    platelbl_MouseMove(b.s, b.view, Int16(label), button, 0, midX - left, midY - top);
-    const float nowLeft = b.view.left(Ctl::platelbl, label),
-                nowTop = b.view.top(Ctl::platelbl, label);
-    platelbl_MouseMove(b.s, b.view, Int16(label), button, 0, x - nowLeft, y - nowTop);
-    const float endLeft = b.view.left(Ctl::platelbl, label),
-                endTop = b.view.top(Ctl::platelbl, label);
-    platelbl_MouseUp(b.s, b.view, Int16(label), button, 0, x - endLeft, y - endTop);
+    dragDisc(b.s, b.view, Int16(label), button, 0, midX - left, midY - top);
+    const float nowLeft = b.view.left(Control::Disc, label),
+                nowTop = b.view.top(Control::Disc, label);
+    dragDisc(b.s, b.view, Int16(label), button, 0, x - nowLeft, y - nowTop);
+    const float endLeft = b.view.left(Control::Disc, label),
+                endTop = b.view.top(Control::Disc, label);
+    releaseDisc(b.s, b.view, Int16(label), button, 0, x - endLeft, y - endTop);
 }
 
 TEST(Dragging, TheGrabPointStaysUnderThePointer) {
     Board b(9000, 7500, 3);
-    const float left = b.view.left(Ctl::platelbl, 3), top = b.view.top(Ctl::platelbl, 3);
-    platelbl_MouseDown(b.s, b.view, 3, kLeftButton, 0, 40, 10);
-    platelbl_MouseMove(b.s, b.view, 3, kLeftButton, 0, 140, -290);
-    EXPECT_EQ(b.view.left(Ctl::platelbl, 3), left + 100);
-    EXPECT_EQ(b.view.top(Ctl::platelbl, 3), top - 300);
+    const float left = b.view.left(Control::Disc, 3), top = b.view.top(Control::Disc, 3);
+    pressDisc(b.s, b.view, 3, kLeftButton, 0, 40, 10);
+    dragDisc(b.s, b.view, 3, kLeftButton, 0, 140, -290);
+    EXPECT_EQ(b.view.left(Control::Disc, 3), left + 100);
+    EXPECT_EQ(b.view.top(Control::Disc, 3), top - 300);
 }
 
 TEST(Dragging, DropZonesAreThirdsNarrowedByAHundredTwips) {
@@ -230,7 +230,7 @@ TEST(Dragging, DropZonesAreThirdsNarrowedByAHundredTwips) {
          {Case{100, 10, 1}, Case{99, 10, 0}, Case{2900, 10, 1}, Case{2901, 10, 0},
           Case{3100, 4695, 2}, Case{3100, 4696, 0}, Case{5900, 0, 2}, Case{5901, 0, 0},
           Case{8900, 300, 3}, Case{8901, 300, 0}, Case{4500, -1, 0}}) {
-        EXPECT_EQ(DropZone(b.view, c.x, c.y), c.peg) << "at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(dropZone(b.view, c.x, c.y), c.peg) << "at (" << c.x << ", " << c.y << ")";
     }
 }
 
@@ -242,40 +242,40 @@ TEST(Dragging, ReleaseAtTheZoneEdgeMovesOrPutsBack) {
     for (const Case& c : {Case{3000 - 100, 1000, 1}, Case{6000 - 100, 1000, 2},
                           Case{6000 - 99, 1000, 1}, Case{4500, 4696, 1}, Case{7500, 4695, 3}}) {
         Board b(9000, 7500, 3);
-        const float left = b.view.left(Ctl::platelbl, 3), top = b.view.top(Ctl::platelbl, 3);
-        DragTo(b, 3, c.x, c.y);
-        EXPECT_EQ(b.s.DiscPeg[3], c.peg) << "dropped at (" << c.x << ", " << c.y << ")";
+        const float left = b.view.left(Control::Disc, 3), top = b.view.top(Control::Disc, 3);
+        dragTo(b, 3, c.x, c.y);
+        EXPECT_EQ(b.s.discPeg[3], c.peg) << "dropped at (" << c.x << ", " << c.y << ")";
         if (c.peg == 1) {
-            EXPECT_EQ(b.view.left(Ctl::platelbl, 3), left);
-            EXPECT_EQ(b.view.top(Ctl::platelbl, 3), top);
+            EXPECT_EQ(b.view.left(Control::Disc, 3), left);
+            EXPECT_EQ(b.view.top(Control::Disc, 3), top);
         }
         EXPECT_TRUE(b.view.messages.empty());
-        EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+        EXPECT_EQ(brokenInvariants(b.s, b.view), "");
     }
 }
 
 TEST(Dragging, OnlyTheLeftButtonAloneOnATopDiscDrags) {
     for (Int16 button : {kRightButton, Int16(kLeftButton | kRightButton), kMiddleButton}) {
         Board b(9000, 7500, 3);
-        const float left = b.view.left(Ctl::platelbl, 3);
-        DragTo(b, 3, 7500, 1000, button);
-        EXPECT_EQ(b.s.DiscPeg[3], 1) << "button state " << button;
-        EXPECT_EQ(b.view.left(Ctl::platelbl, 3), left);
+        const float left = b.view.left(Control::Disc, 3);
+        dragTo(b, 3, 7500, 1000, button);
+        EXPECT_EQ(b.s.discPeg[3], 1) << "button state " << button;
+        EXPECT_EQ(b.view.left(Control::Disc, 3), left);
     }
     Board b(9000, 7500, 3);
-    const float left = b.view.left(Ctl::platelbl, 2);
-    DragTo(b, 2, 7500, 1000);  // covered by disc 3
-    EXPECT_EQ(b.s.DiscPeg[2], 1);
-    EXPECT_EQ(b.view.left(Ctl::platelbl, 2), left);
-    EXPECT_EQ(b.s.MoveCount, 0);
+    const float left = b.view.left(Control::Disc, 2);
+    dragTo(b, 2, 7500, 1000);  // covered by disc 3
+    EXPECT_EQ(b.s.discPeg[2], 1);
+    EXPECT_EQ(b.view.left(Control::Disc, 2), left);
+    EXPECT_EQ(b.s.moveCount, 0);
 }
 
 TEST(Dragging, NothingToPickUpBeforeADiscCountIsChosen) {
     Board b;
-    const float left = b.view.left(Ctl::platelbl, 1);
-    DragTo(b, 1, 7500, 1000);
-    EXPECT_EQ(b.view.left(Ctl::platelbl, 1), left);
-    EXPECT_EQ(b.s.MoveCount, 0);
+    const float left = b.view.left(Control::Disc, 1);
+    dragTo(b, 1, 7500, 1000);
+    EXPECT_EQ(b.view.left(Control::Disc, 1), left);
+    EXPECT_EQ(b.s.moveCount, 0);
 }
 
 // A release whose drag record no longer fits the board (the press was ignored, or a new game
@@ -283,40 +283,40 @@ TEST(Dragging, NothingToPickUpBeforeADiscCountIsChosen) {
 // says.
 TEST(Dragging, AStaleDragRecordMovesNothing) {
     Board b(9000, 7500, 3);
-    DragTo(b, 3, 4500, 1000);  // disc 1 to peg 2: the record now says label 3 from peg 1
-    ASSERT_EQ(b.s.DiscPeg[3], 2);
-    platelbl_MouseDown(b.s, b.view, 2, kLeftButton, 0, 10, 10);  // disc 2, top of peg 1
-    show_Click(b.s, b.view);  // F5 while the button is held: new game, disc 1 to peg 3
+    dragTo(b, 3, 4500, 1000);  // disc 1 to peg 2: the record now says label 3 from peg 1
+    ASSERT_EQ(b.s.discPeg[3], 2);
+    pressDisc(b.s, b.view, 2, kLeftButton, 0, 10, 10);  // disc 2, top of peg 1
+    demonstrationStep(b.s, b.view);  // F5 while the button is held: new game, disc 1 to peg 3
     b.view.messages.clear();
-    platelbl_MouseMove(b.s, b.view, 2, kLeftButton, 0, 3000, 10);
-    platelbl_MouseUp(b.s, b.view, 2, kLeftButton, 0, 3000, 10);
-    EXPECT_EQ(b.s.DiscPeg[2], 1);
-    EXPECT_EQ(b.s.MoveCount, 1);
-    EXPECT_EQ(BrokenInvariants(b.s, b.view), "");
+    dragDisc(b.s, b.view, 2, kLeftButton, 0, 3000, 10);
+    releaseDisc(b.s, b.view, 2, kLeftButton, 0, 3000, 10);
+    EXPECT_EQ(b.s.discPeg[2], 1);
+    EXPECT_EQ(b.s.moveCount, 1);
+    EXPECT_EQ(brokenInvariants(b.s, b.view), "");
 
     // Both buttons pressed on disc 2: ignored, so the release with the left alone must not
     // replay the earlier record.
     Board c(9000, 7500, 3);
-    DragTo(c, 3, 4500, 1000);
-    DragTo(c, 2, 7500, 1000);
-    platelbl_MouseDown(c.s, c.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
-    platelbl_MouseMove(c.s, c.view, 3, kLeftButton, 0, 3000, 10);
-    platelbl_MouseUp(c.s, c.view, 3, kLeftButton, 0, 3000, 10);
-    EXPECT_EQ(c.s.MoveCount, 2);
-    EXPECT_EQ(BrokenInvariants(c.s, c.view), "");
+    dragTo(c, 3, 4500, 1000);
+    dragTo(c, 2, 7500, 1000);
+    pressDisc(c.s, c.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
+    dragDisc(c.s, c.view, 3, kLeftButton, 0, 3000, 10);
+    releaseDisc(c.s, c.view, 3, kLeftButton, 0, 3000, 10);
+    EXPECT_EQ(c.s.moveCount, 2);
+    EXPECT_EQ(brokenInvariants(c.s, c.view), "");
 
     // The right button pressed while dragging with the left ends the drag, even when the
     // left is released last, over another peg.
     Board d(9000, 7500, 3);
-    platelbl_MouseDown(d.s, d.view, 3, kLeftButton, 0, 10, 10);
-    platelbl_MouseMove(d.s, d.view, 3, kLeftButton, 0, 3000, 10);
-    platelbl_MouseDown(d.s, d.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
-    platelbl_MouseUp(d.s, d.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
-    auto pointerAt = [&](float x) { return x - d.view.left(Ctl::platelbl, 3); };
-    platelbl_MouseMove(d.s, d.view, 3, kLeftButton, 0, pointerAt(7500), 10);
-    platelbl_MouseUp(d.s, d.view, 3, kLeftButton, 0, pointerAt(7500), 10);
-    EXPECT_EQ(d.s.MoveCount, 0);
-    EXPECT_EQ(BrokenInvariants(d.s, d.view), "");
+    pressDisc(d.s, d.view, 3, kLeftButton, 0, 10, 10);
+    dragDisc(d.s, d.view, 3, kLeftButton, 0, 3000, 10);
+    pressDisc(d.s, d.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
+    releaseDisc(d.s, d.view, 3, Int16(kLeftButton | kRightButton), 0, 10, 10);
+    auto pointerAt = [&](float x) { return x - d.view.left(Control::Disc, 3); };
+    dragDisc(d.s, d.view, 3, kLeftButton, 0, pointerAt(7500), 10);
+    releaseDisc(d.s, d.view, 3, kLeftButton, 0, pointerAt(7500), 10);
+    EXPECT_EQ(d.s.moveCount, 0);
+    EXPECT_EQ(brokenInvariants(d.s, d.view), "");
 }
 
 // Random drags for every disc count: legal, illegal, onto the own peg, into dead bands and
@@ -332,17 +332,17 @@ TEST(Dragging, RandomDragsKeepBoardAndStateInStep) {
             const float x = float(random() % 9200) - 100;
             const float y = float(random() % 6000) - 200;
             const Int16 button = random() % 8 == 0 ? kRightButton : kLeftButton;
-            const bool legal = b.s.DiscPeg[label] > 0;
-            const int before = b.s.MoveCount;
-            DragTo(b, label, x, y, button);
-            moves += b.s.MoveCount - before;
-            const std::string broken = BrokenInvariants(b.s, b.view);
+            const bool legal = b.s.discPeg[label] > 0;
+            const int before = b.s.moveCount;
+            dragTo(b, label, x, y, button);
+            moves += b.s.moveCount - before;
+            const std::string broken = brokenInvariants(b.s, b.view);
             ASSERT_EQ(broken, "") << n << " discs, step " << step << ", label " << label << " to ("
                                   << x << ", " << y << ")";
             ASSERT_TRUE(legal);
         }
         EXPECT_GT(moves, 0) << n << " discs";
-        EXPECT_EQ(int(Lines(b.s.MoveLog).size()), b.s.MoveCount + 1);
+        EXPECT_EQ(int(splitLines(b.s.moveLog).size()), b.s.moveCount + 1);
     }
 }
 

@@ -28,7 +28,7 @@ struct KeyCase {
     Qt::Key key;
     int presses;
     std::vector<Box> boxes;
-    std::string text1, text2;
+    std::string moveLog, strategyLog;
     friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -40,16 +40,16 @@ TEST_P(FunctionKey, RunsItsCommandAndTheBoxesShowTheTexts) {
     std::vector<Box> boxes;
     std::vector<std::string> behind;  // both texts as each box went up
     auto texts = [&] {
-        return box("Text1")->toPlainText().toStdString() + "|" +
-               box("Text2")->toPlainText().toStdString();
+        return box("moveLogBox")->toPlainText().toStdString() + "|" +
+               box("strategyBox")->toPlainText().toStdString();
     };
     for (int k = 0; k < c.presses; ++k) {
         const auto seen = press(c.key, [&] { behind.push_back(texts()); });
         boxes.insert(boxes.end(), seen.begin(), seen.end());
     }
     EXPECT_EQ(boxes, c.boxes);
-    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), c.text1);
-    EXPECT_EQ(box("Text2")->toPlainText().toStdString(), c.text2);
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), c.moveLog);
+    EXPECT_EQ(box("strategyBox")->toPlainText().toStdString(), c.strategyLog);
     for (const std::string& seen : behind) EXPECT_EQ(seen, texts()) << "stale text behind a box";
 }
 
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The box shows a log as the game wrote it, CR LF as one line break.
-std::string Shown(std::string log) {
+std::string shown(std::string log) {
     for (std::size_t at; (at = log.find("\r\n")) != std::string::npos;) log.erase(at, 1);
     return log;
 }
@@ -132,16 +132,16 @@ std::string Shown(std::string log) {
 TEST_F(WindowTest, LongLogsAreShownWholeWithTheViewAtTheTop) {
     chooseDiscs(10);
     press(Qt::Key_F4);
-    QPlainTextEdit* strategy = box("Text2");
+    QPlainTextEdit* strategy = box("strategyBox");
     const std::string listing = strategy->toPlainText().toStdString();
-    EXPECT_EQ(listing, Shown(state().StrategyLog));
+    EXPECT_EQ(listing, shown(state().strategyLog));
     EXPECT_EQ(strategy->toPlainText().size(), 24478 - 1024) << "the listing less one CR a line";
     EXPECT_EQ(strategy->textCursor().position(), 0);
     EXPECT_EQ(strategy->verticalScrollBar()->value(), 0);
 
-    for (int k = 0; k < 300; ++k) answering([&] { action("stepbystep")->trigger(); });
-    EXPECT_EQ(strategy->toPlainText().toStdString(), Shown(state().StrategyLog));
-    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), Shown(state().MoveLog));
+    for (int k = 0; k < 300; ++k) answering([&] { action("decompositionStep")->trigger(); });
+    EXPECT_EQ(strategy->toPlainText().toStdString(), shown(state().strategyLog));
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), shown(state().moveLog));
     EXPECT_EQ(strategy->verticalScrollBar()->value(), 0);
 }
 
@@ -157,15 +157,15 @@ class UserEdit : public WindowTest, public ::testing::WithParamInterface<Edit> {
 
 TEST_P(UserEdit, IsReplacedByTheNextUpdate) {
     chooseDiscs(10);
-    for (int k = 0; k < 20; ++k) answering([&] { action("show")->trigger(); });
-    QPlainTextEdit* moves = box("Text1");
+    for (int k = 0; k < 20; ++k) answering([&] { action("demonstrationStep")->trigger(); });
+    QPlainTextEdit* moves = box("moveLogBox");
     ASSERT_GT(moves->verticalScrollBar()->maximum(), 0) << "the log must be long enough to scroll";
     GetParam().apply(*moves);
-    ASSERT_NE(moves->toPlainText().toStdString(), state().MoveLog);
+    ASSERT_NE(moves->toPlainText().toStdString(), state().moveLog);
 
-    answering([&] { action("show")->trigger(); });
+    answering([&] { action("demonstrationStep")->trigger(); });
 
-    EXPECT_EQ(moves->toPlainText().toStdString(), Shown(state().MoveLog));
+    EXPECT_EQ(moves->toPlainText().toStdString(), shown(state().moveLog));
     EXPECT_EQ(moves->textCursor().position(), 0);
     EXPECT_EQ(moves->verticalScrollBar()->value(), 0);
 }

@@ -10,11 +10,11 @@ namespace {
 const std::string kMoveLogHeader = "单步演示或手工操作过程如下：\n";
 
 // The label that is the top disc of peg p.
-int TopOf(const GameState& s, int p) {
-    return s.PegStack[p][s.PegStack[p][0]];
+int topOf(const GameState& s, int p) {
+    return s.pegStack[p][s.pegStack[p][0]];
 }
 
-void ExpectFollowed(const DragTrace& trace) {
+void expectFollowed(const DragTrace& trace) {
     for (std::size_t k = 0; k < trace.pointer.size(); ++k)
         EXPECT_EQ(trace.labelAt[k], trace.pointer[k] - trace.grab) << "after move " << k + 1;
 }
@@ -26,12 +26,12 @@ TEST_F(WindowTest, ThreeDiscGamePlayedByMouseEndsWithTheCongratulation) {
     std::string logWhileUp;
     for (auto [from, to] : solution) {
         SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
-        const int disc = TopOf(state(), from);
+        const int disc = topOf(state(), from);
         DragTrace trace;
         boxes = answering([&] { trace = drag(disc, overPeg(to)); },
-                          [&] { logWhileUp = box("Text1")->toPlainText().toStdString(); });
-        ExpectFollowed(trace);
-        EXPECT_EQ(state().DiscPeg[disc], to);
+                          [&] { logWhileUp = box("moveLogBox")->toPlainText().toStdString(); });
+        expectFollowed(trace);
+        EXPECT_EQ(state().discPeg[disc], to);
     }
     const std::string log = kMoveLogHeader +
                             "第1次：把第1号盘子从1号柱移到3号柱\n"
@@ -43,8 +43,8 @@ TEST_F(WindowTest, ThreeDiscGamePlayedByMouseEndsWithTheCongratulation) {
                             "第7次：把第1号盘子从1号柱移到3号柱\n";
     EXPECT_EQ(boxes, (std::vector<Box>{{"恭喜", "恭喜您在7次移动后完成任务！！"}}));
     EXPECT_EQ(logWhileUp, log) << "the last move is logged before the box goes up";
-    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), log);
-    EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString(), "7");
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), log);
+    EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("moveCounter"))->text().toStdString(), "7");
     EXPECT_EQ(screenBoard(), "1: | 2: | 3: 3 2 1");
 }
 
@@ -70,7 +70,7 @@ class DragThatMovesNothing : public WindowTest, public ::testing::WithParamInter
             case Target::DeadBand:  // the border between the first two thirds of the width
                 return {int(std::lround(form().frameGeometry().width() / 3.0)), overPeg(2).y()};
             case Target::BelowCaptions: {
-                QLabel* caption = label("Label1", 1);
+                QLabel* caption = label("pegCaption", 1);
                 return {overPeg(3).x(), caption->y() + caption->height() + 3};
             }
             case Target::AboveClientArea:
@@ -86,22 +86,22 @@ constexpr auto R = Qt::RightButton;
 TEST_P(DragThatMovesNothing, PutsTheDiscBackSilently) {
     const NoMove& c = GetParam();
     chooseDiscs(3);
-    QLabel* disc = label("platelbl", c.label);
+    QLabel* disc = label("disc", c.label);
     const QPoint start = disc->pos();
     DragTrace trace;
     const auto boxes = answering([&] { trace = drag(c.label, pointAt(c.target), c.down, c.up); });
 
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     if (c.follows) {
-        ExpectFollowed(trace);
+        expectFollowed(trace);
     } else {
         for (QPoint at : trace.labelAt) EXPECT_EQ(at, start) << "the label moved on its way";
     }
     EXPECT_EQ(disc->pos(), start);
     EXPECT_EQ(screenBoard(), "1: 3 2 1 | 2: | 3:");
     EXPECT_EQ(stateBoard(), "1: 3 2 1 | 2: | 3:");
-    EXPECT_EQ(state().MoveCount, 0);
-    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), kMoveLogHeader);
+    EXPECT_EQ(state().moveCount, 0);
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), kMoveLogHeader);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +121,7 @@ TEST_F(WindowTest, IllegalDropWarnsWithTheDiscAlreadyBack) {
     ASSERT_TRUE(answering([&] { drag(3, overPeg(2)); }).empty());
     ASSERT_EQ(stateBoard(), "1: 3 2 | 2: 1 | 3:");
 
-    QLabel* disc = label("platelbl", 2);
+    QLabel* disc = label("disc", 2);
     const QPoint start = disc->pos();
     QPoint whileUp;
     const auto boxes = answering([&] { drag(2, overPeg(2)); }, [&] { whileUp = disc->pos(); });
@@ -130,7 +130,7 @@ TEST_F(WindowTest, IllegalDropWarnsWithTheDiscAlreadyBack) {
     EXPECT_EQ(whileUp, start);
     EXPECT_EQ(screenBoard(), "1: 3 2 | 2: 1 | 3:");
     EXPECT_EQ(stateBoard(), "1: 3 2 | 2: 1 | 3:");
-    EXPECT_EQ(state().MoveCount, 1);
+    EXPECT_EQ(state().moveCount, 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    kestrom::SetUpFonts();
+    kestrom::setUpFonts();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,7 @@ namespace {
 
 // The menu as the user reads it: one line per entry, indented under its submenu, with the
 // control's name, its caption and its shortcut.
-void RenderMenu(const QList<QAction*>& actions, const std::string& indent, std::string& out) {
+void renderMenu(const QList<QAction*>& actions, const std::string& indent, std::string& out) {
     for (QAction* a : actions) {
         if (a->isSeparator()) {
             out += indent + "----\n";
@@ -28,52 +28,53 @@ void RenderMenu(const QList<QAction*>& actions, const std::string& indent, std::
         if (!a->shortcut().isEmpty()) out += " " + a->shortcut().toString().toStdString();
         if (!a->isVisible()) out += " (hidden)";
         out += "\n";
-        if (sub) RenderMenu(sub->actions(), indent + "  ", out);
+        if (sub) renderMenu(sub->actions(), indent + "  ", out);
     }
 }
 
 TEST_F(WindowTest, MenuTreeHasItsCaptionsShortcutsAndTenDiscCounts) {
     std::string menu;
-    RenderMenu(form().menuBar()->actions(), "", menu);
+    renderMenu(form().menuBar()->actions(), "", menu);
     EXPECT_EQ(menu,
-              "begin 开始游戏\n"
-              "  rule 游戏介绍 F1\n"
-              "  select 选择盘数\n"
-              "    plate(1) 1个盘子\n"
-              "    plate(2) 2个盘子\n"
-              "    plate(3) 3个盘子\n"
-              "    plate(4) 4个盘子\n"
-              "    plate(5) 5个盘子\n"
-              "    plate(6) 6个盘子\n"
-              "    plate(7) 7个盘子\n"
-              "    plate(8) 8个盘子\n"
-              "    plate(9) 9个盘子\n"
-              "    plate(10) 10个盘子\n"
-              "  reload 重新加载 F2\n"
-              "solve 游戏解密\n"
-              "  minstep 最少步数 F3\n"
-              "  decode 游戏破解 F4\n"
-              "  show 单步演示 F5\n"
-              "resolve 递归分解\n"
-              "  stepbystep 单步分解 F6\n"
-              "exit 退出\n");
+              "gameMenu 开始游戏\n"
+              "  introduction 游戏介绍 F1\n"
+              "  discCountMenu 选择盘数\n"
+              "    discCountEntry(1) 1个盘子\n"
+              "    discCountEntry(2) 2个盘子\n"
+              "    discCountEntry(3) 3个盘子\n"
+              "    discCountEntry(4) 4个盘子\n"
+              "    discCountEntry(5) 5个盘子\n"
+              "    discCountEntry(6) 6个盘子\n"
+              "    discCountEntry(7) 7个盘子\n"
+              "    discCountEntry(8) 8个盘子\n"
+              "    discCountEntry(9) 9个盘子\n"
+              "    discCountEntry(10) 10个盘子\n"
+              "  startAgain 重新加载 F2\n"
+              "solutionMenu 游戏解密\n"
+              "  minimumMoves 最少步数 F3\n"
+              "  listSolution 游戏破解 F4\n"
+              "  demonstrationStep 单步演示 F5\n"
+              "recursionMenu 递归分解\n"
+              "  decompositionStep 单步分解 F6\n"
+              "quit 退出\n");
 }
 
 TEST_F(WindowTest, OpensWithItsCaptionAndClientAreaAndAnEmptyBoard) {
     EXPECT_EQ(form().windowTitle().toStdString(), "Kestrom游戏");
-    const double t = TwipsPerPixel(form());
+    const double t = twipsPerPixel(form());
     EXPECT_EQ(client()->width() * t, 14730);
     EXPECT_EQ(client()->height() * t, 7875);
     EXPECT_EQ(client()->y() + client()->height(), form().height()) << "client below the menu";
     EXPECT_EQ(screenBoard(), "1: | 2: | 3:");
     for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(label("Label1", p)->text().toStdString(), std::to_string(p) + "号柱");
-    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), "单步演示或手工操作过程如下：\n");
-    EXPECT_EQ(box("Text2")->toPlainText().toStdString(), "最优策略如下：\n");
+        EXPECT_EQ(label("pegCaption", p)->text().toStdString(), std::to_string(p) + "号柱");
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), "单步演示或手工操作过程如下：\n");
+    EXPECT_EQ(box("strategyBox")->toPlainText().toStdString(), "最优策略如下：\n");
 }
 
 TEST_F(WindowTest, SongFaceResolvesToNotoSerifCjk) {
-    for (const char* name : {"Label1(1)", "platelbl(1)", "Label2", "Text1", "Text2"}) {
+    for (const char* name :
+         {"pegCaption(1)", "disc(1)", "moveCounter", "moveLogBox", "strategyBox"}) {
         QWidget* w = form().findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(QFontInfo(w->font()).family().toStdString(), "Noto Serif CJK SC") << name;
@@ -91,54 +92,54 @@ TEST_F(WindowTest, DiscCountEntriesAndF2SetUpTheBoard) {
         SCOPED_TRACE(c.discs);
         chooseDiscs(c.discs);
         EXPECT_EQ(screenBoard(), c.board);
-        EXPECT_EQ(state().DiscCount, c.discs);
+        EXPECT_EQ(state().discCount, c.discs);
     }
     // The top disc of ten is the narrowest: 500 twips whatever the window's width.
-    EXPECT_NEAR(label("platelbl", 10)->width() * TwipsPerPixel(form()), 500, 15);
+    EXPECT_NEAR(label("disc", 10)->width() * twipsPerPixel(form()), 500, 15);
 
     chooseDiscs(3);
-    EXPECT_TRUE(answering([&] { action("show")->trigger(); }).empty());
+    EXPECT_TRUE(answering([&] { action("demonstrationStep")->trigger(); }).empty());
     EXPECT_EQ(screenBoard(), "1: 3 2 | 2: | 3: 1");
-    QLabel* counter = form().findChild<QLabel*>(QStringLiteral("Label2"));
+    QLabel* counter = form().findChild<QLabel*>(QStringLiteral("moveCounter"));
     EXPECT_EQ(counter->text().toStdString(), "1");
 
     EXPECT_TRUE(press(Qt::Key_F2).empty());
     EXPECT_EQ(screenBoard(), "1: 3 2 1 | 2: | 3:");
-    EXPECT_EQ(state().MoveCount, 0);
+    EXPECT_EQ(state().moveCount, 0);
     EXPECT_EQ(counter->text().toStdString(), "");
-    EXPECT_EQ(box("Text1")->toPlainText().toStdString(), "单步演示或手工操作过程如下：\n");
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), "单步演示或手工操作过程如下：\n");
 }
 
 TEST_F(WindowTest, ResizeLaysTheBoardOutForTheNewSize) {
     chooseDiscs(3);
-    answering([&] { action("show")->trigger(); });
-    answering([&] { action("show")->trigger(); });
+    answering([&] { action("demonstrationStep")->trigger(); });
+    answering([&] { action("demonstrationStep")->trigger(); });
     ASSERT_EQ(stateBoard(), "1: 3 | 2: 2 | 3: 1");
 
     const int oldWidth = form().width();
     form().resize(1200, 800);
-    ASSERT_TRUE(WaitUntil([&] { return form().width() != oldWidth; }));
+    ASSERT_TRUE(waitUntil([&] { return form().width() != oldWidth; }));
     QApplication::processEvents();
 
     const double W = form().frameGeometry().width();
-    const double t = TwipsPerPixel(form());
+    const double t = twipsPerPixel(form());
     for (int p = 1; p <= 3; ++p) {
-        const QRect bar = label("stick", p)->geometry();
+        const QRect bar = label("pegBar", p)->geometry();
         EXPECT_NEAR(bar.x() + bar.width() / 2.0, W * (2 * p - 1) / 6, 1) << "peg " << p;
         EXPECT_NEAR(bar.y(), form().frameGeometry().height() / 15.0, 1) << "peg " << p;
     }
     EXPECT_EQ(screenBoard(), stateBoard());
-    EXPECT_NEAR(label("platelbl", 1)->width(), W * 2 / 9, 1) << "the widest disc";
-    EXPECT_NEAR(label("platelbl", 3)->width() * t, W * t * 2 / 9 - 2 * state().DiscWidthStep, 15);
-    QPlainTextEdit* strategy = box("Text2");
-    EXPECT_NEAR(strategy->x() + strategy->width(), W - 400 / t, 1) << "Text2 right edge";
+    EXPECT_NEAR(label("disc", 1)->width(), W * 2 / 9, 1) << "the widest disc";
+    EXPECT_NEAR(label("disc", 3)->width() * t, W * t * 2 / 9 - 2 * state().discWidthStep, 15);
+    QPlainTextEdit* strategy = box("strategyBox");
+    EXPECT_NEAR(strategy->x() + strategy->width(), W - 400 / t, 1) << "strategy box right edge";
 }
 
 // Last in this file: it ends the application's event loop.
 TEST_F(WindowTest, ExitEndsTheProgram) {
     chooseDiscs(3);
-    answering([&] { action("show")->trigger(); });
-    QTimer::singleShot(0, [&] { action("exit")->trigger(); });
+    answering([&] { action("demonstrationStep")->trigger(); });
+    QTimer::singleShot(0, [&] { action("quit")->trigger(); });
     QTimer stuck;  // exit did nothing
     QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(1); });
     stuck.start(5000);

@@ -1,3 +1,5 @@
+// Driving the real window as a user would: menus, keys, mouse drags and message boxes.
+
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -17,17 +19,17 @@ std::ostream& operator<<(std::ostream& out, const Box& box) {
                << (box.okOnly ? "" : " (not OK-only or with an icon)");
 }
 
-double TwipsPerPixel(const QWidget& w) {
+double twipsPerPixel(const QWidget& w) {
     return 1440.0 / w.logicalDpiX();
 }
 
-bool WaitUntil(const std::function<bool()>& done) {
+bool waitUntil(const std::function<bool()>& done) {
     for (int waited = 0; waited < 2000 && !done(); waited += 10) QTest::qWait(10);
     return done();
 }
 
 void WindowTest::SetUp() {
-    form_ = std::make_unique<Form1>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -84,7 +86,8 @@ std::vector<Box> WindowTest::answering(const std::function<void()>& act,
 }
 
 void WindowTest::chooseDiscs(int n) {
-    const auto boxes = answering([&] { action(QStringLiteral("plate(%1)").arg(n))->trigger(); });
+    const auto boxes =
+        answering([&] { action(QStringLiteral("discCountEntry(%1)").arg(n))->trigger(); });
     EXPECT_TRUE(boxes.empty()) << "choosing " << n << " discs showed " << boxes.front();
 }
 
@@ -97,8 +100,8 @@ std::vector<Box> WindowTest::press(Qt::Key key, const std::function<void()>& whi
 namespace {
 
 // One mouse event on `target` with the pointer at `at` in the client area.
-void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
-          Qt::MouseButtons held) {
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
     QWidget* area = target->parentWidget();
     const QPoint global = area->mapToGlobal(at);
     QMouseEvent event(type, QPointF(at - target->pos()),
@@ -111,7 +114,7 @@ void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
 
 DragTrace WindowTest::drag(int i, QPoint to, std::vector<Qt::MouseButton> down,
                            std::vector<Qt::MouseButton> up) {
-    QLabel* disc = label("platelbl", i);
+    QLabel* disc = label("disc", i);
     DragTrace trace;
     trace.grab = disc->rect().center();
     const QPoint from = disc->pos() + trace.grab;
@@ -119,31 +122,31 @@ DragTrace WindowTest::drag(int i, QPoint to, std::vector<Qt::MouseButton> down,
     Qt::MouseButtons held;
     for (Qt::MouseButton b : down) {
         held |= b;
-        Send(disc, QEvent::MouseButtonPress, from, b, held);
+        sendMouse(disc, QEvent::MouseButtonPress, from, b, held);
     }
     constexpr int kMoves = 5;
     for (int step = 1; step <= kMoves; ++step) {
         const QPoint at = from + (to - from) * step / kMoves;
-        Send(disc, QEvent::MouseMove, at, Qt::NoButton, held);
+        sendMouse(disc, QEvent::MouseMove, at, Qt::NoButton, held);
         trace.pointer.push_back(at);
         trace.labelAt.push_back(disc->pos());
     }
     for (Qt::MouseButton b : up) {
         held &= ~Qt::MouseButtons(b);
-        Send(disc, QEvent::MouseButtonRelease, to, b, held);
+        sendMouse(disc, QEvent::MouseButtonRelease, to, b, held);
     }
     return trace;
 }
 
 QPoint WindowTest::overPeg(int p) {
-    const QRect bar = label("stick", p)->geometry();
+    const QRect bar = label("pegBar", p)->geometry();
     return bar.center();
 }
 
 namespace {
 
-std::string Render(const std::map<int, std::vector<std::string>>& pegs,
-                   const std::vector<std::string>& lost) {
+std::string renderBoard(const std::map<int, std::vector<std::string>>& pegs,
+                        const std::vector<std::string>& lost) {
     std::string out;
     for (int p = 1; p <= 3; ++p) {
         out += (p > 1 ? " | " : "") + std::to_string(p) + ":";
@@ -165,12 +168,12 @@ std::string WindowTest::screenBoard() {
     std::map<int, std::vector<Seen>> onPeg;
     std::vector<std::string> lost;
     for (int i = 1; i <= 10; ++i) {
-        QLabel* disc = label("platelbl", i);
+        QLabel* disc = label("disc", i);
         if (!disc->isVisible()) continue;
         const double centre = disc->x() + disc->width() / 2.0;
         int peg = 0;
         for (int p = 1; p <= 3; ++p) {
-            const QRect bar = label("stick", p)->geometry();
+            const QRect bar = label("pegBar", p)->geometry();
             if (std::abs(centre - (bar.x() + bar.width() / 2.0)) <= 1) peg = p;
         }
         if (peg == 0)
@@ -179,8 +182,8 @@ std::string WindowTest::screenBoard() {
             onPeg[peg].push_back({disc->y(), disc->height(), disc->text().toStdString()});
     }
     // Level k rests k disc heights and k - 1 gaps of 30 twips above the foot of the pegs.
-    const QRect bar = label("stick", 1)->geometry();
-    const double gap = 30 / TwipsPerPixel(form());
+    const QRect bar = label("pegBar", 1)->geometry();
+    const double gap = 30 / twipsPerPixel(form());
     std::map<int, std::vector<std::string>> pegs;
     for (auto& [p, discs] : onPeg) {
         std::sort(discs.begin(), discs.end(),
@@ -191,16 +194,16 @@ std::string WindowTest::screenBoard() {
             pegs[p].push_back(d.caption + (std::abs(d.top - expected) <= 1 ? "" : "!"));
         }
     }
-    return Render(pegs, lost);
+    return renderBoard(pegs, lost);
 }
 
 std::string WindowTest::stateBoard() {
     const GameState& s = state();
     std::map<int, std::vector<std::string>> pegs;
     for (int p = 1; p <= 3; ++p)
-        for (int k = 1; k <= s.PegStack[p][0]; ++k)
-            pegs[p].push_back(std::to_string(s.DiscCount + 1 - s.PegStack[p][k]));
-    return Render(pegs, {});
+        for (int k = 1; k <= s.pegStack[p][0]; ++k)
+            pegs[p].push_back(std::to_string(s.discCount + 1 - s.pegStack[p][k]));
+    return renderBoard(pegs, {});
 }
 
 }  // namespace kestrom::test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "form1.h"
+#include "main_window.h"
 
 // Points in failure messages as (x, y).
 inline void PrintTo(const QPoint& p, std::ostream* out) {
@@ -44,7 +44,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    Form1& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     const GameState& state() { return form_->state(); }
     QWidget* client();
     QLabel* label(const char* array, int index);
@@ -81,13 +81,13 @@ class WindowTest : public ::testing::Test {
     std::string stateBoard();
 
   private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 // Twips per pixel of the screen the window is on.
-double TwipsPerPixel(const QWidget& w);
+double twipsPerPixel(const QWidget& w);
 
 // Runs events until `done` holds or two seconds pass; returns whether it holds.
-bool WaitUntil(const std::function<bool()>& done);
+bool waitUntil(const std::function<bool()>& done);
 
 }  // namespace kestrom::test

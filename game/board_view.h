@@ -13,40 +13,48 @@
 namespace kestrom {
 
 // Controls that exist once use index 0; array members are numbered from 1.
-enum class Ctl { stick, platelbl, Label1, plate, Label2, Text1, Text2 };
+enum class Control {
+    PegBar,
+    Disc,
+    PegCaption,
+    DiscCountEntry,
+    MoveCounter,
+    MoveLogBox,
+    StrategyBox
+};
 
-class FormView {
+class BoardView {
   public:
-    virtual ~FormView() = default;
+    virtual ~BoardView() = default;
 
     // Creates array member `index` as a copy of member 1: same size, colours, font and
     // caption. Pegs, disc labels and captions start hidden; menu entries appear at once,
     // after the entries with lower indexes.
-    virtual void load(Ctl array, int index) = 0;
+    virtual void createMember(Control array, int index) = 0;
 
-    virtual float left(Ctl c, int index) const = 0;
-    virtual float top(Ctl c, int index) const = 0;
-    virtual float width(Ctl c, int index) const = 0;
-    virtual float height(Ctl c, int index) const = 0;
-    virtual void setLeft(Ctl c, int index, float twips) = 0;
-    virtual void setTop(Ctl c, int index, float twips) = 0;
-    virtual void setWidth(Ctl c, int index, float twips) = 0;
-    virtual void setHeight(Ctl c, int index, float twips) = 0;
-    virtual void setCaption(Ctl c, int index, const std::string& caption) = 0;
-    virtual void setVisible(Ctl c, int index, bool visible) = 0;
-    virtual void bringToFront(Ctl c, int index) = 0;
+    virtual float left(Control c, int index) const = 0;
+    virtual float top(Control c, int index) const = 0;
+    virtual float width(Control c, int index) const = 0;
+    virtual float height(Control c, int index) const = 0;
+    virtual void setLeft(Control c, int index, float twips) = 0;
+    virtual void setTop(Control c, int index, float twips) = 0;
+    virtual void setWidth(Control c, int index, float twips) = 0;
+    virtual void setHeight(Control c, int index, float twips) = 0;
+    virtual void setCaption(Control c, int index, const std::string& caption) = 0;
+    virtual void setVisible(Control c, int index, bool visible) = 0;
+    virtual void bringToFront(Control c, int index) = 0;
 
     // Makes a text box show exactly `text`, as a whole assignment leaves it. The game
     // promises that the first `kept` bytes equal what it gave the box last time, so a
     // growing log costs only what was added.
-    virtual void setText(Ctl box, std::string_view text, std::size_t kept) = 0;
+    virtual void setText(Control box, std::string_view text, std::size_t kept) = 0;
 
     // The window's outer size, frame included.
-    virtual float formWidth() const = 0;
-    virtual float formHeight() const = 0;
+    virtual float windowWidth() const = 0;
+    virtual float windowHeight() const = 0;
 
     // A modal box with an OK button only and no icon; returns when it is dismissed.
-    virtual void msgBox(const std::string& body, const std::string& title) = 0;
+    virtual void showMessage(const std::string& body, const std::string& title) = 0;
 };
 
 }  // namespace kestrom

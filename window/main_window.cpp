@@ -1,4 +1,6 @@
-#include "form1.h"
+// The main window: controls, menu, shortcuts, and routing every event to the game.
+
+#include "main_window.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -21,13 +23,13 @@ namespace {
 constexpr int kClientWidth = 14730;
 constexpr int kClientHeight = 7875;
 
-QFont SongFont(int points, bool bold) {
+QFont songFont(int points, bool bold) {
     QFont font(QString::fromUtf8(kSongFamily), points);
     font.setBold(bold);
     return font;
 }
 
-void SetColours(QWidget& w, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole,
+void setColours(QWidget& w, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole,
                 QColor text) {
     QPalette p = w.palette();
     if (back.isValid()) p.setColor(backRole, back);
@@ -37,31 +39,31 @@ void SetColours(QWidget& w, QPalette::ColorRole backRole, QColor back, QPalette:
 
 }  // namespace
 
-Form1::Form1() : state_(std::make_unique<GameState>()) {
-    setObjectName(QStringLiteral("Form1"));
+MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Kestrom游戏"));
-    controls_.form = this;
-    controls_.plateClicked = [this](int index) {
-        route([this, index] { plate_Click(*state_, *view_, Int16(index)); });
+    controls_.window = this;
+    controls_.discCountChosen = [this](int index) {
+        route([this, index] { chooseDiscCount(*state_, *view_, Int16(index)); });
     };
-    view_ = std::make_unique<QtFormView>(controls_, Twips(logicalDpiX(), logicalDpiY()));
+    view_ = std::make_unique<QtBoardView>(controls_, Twips(logicalDpiX(), logicalDpiY()));
 
     createControls();
     createMenu();
     const Twips& t = view_->twips();
     resize(t.toPixelsX(kClientWidth), t.toPixelsY(kClientHeight) + menuBar()->sizeHint().height());
 
-    route([this] { Form_Load(*state_, *view_); });
+    route([this] { buildBoard(*state_, *view_); });
     loaded_ = true;
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::createControls() {
+void MainWindow::createControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
-    SetColours(*client, QPalette::Window, Qt::white, QPalette::WindowText, QColor(255, 0, 0));
+    setColours(*client, QPalette::Window, Qt::white, QPalette::WindowText, QColor(255, 0, 0));
     setCentralWidget(client);
     controls_.client = client;
 
@@ -73,8 +75,8 @@ void Form1::createControls() {
     auto textBox = [&](const char* name, QColor text, int left, int top, int width, int height) {
         auto* box = new LogBox(client);
         box->setObjectName(QString::fromLatin1(name));
-        box->setFont(SongFont(12, false));
-        SetColours(*box, QPalette::Base, QColor(), QPalette::Text, text);
+        box->setFont(songFont(12, false));
+        setColours(*box, QPalette::Base, QColor(), QPalette::Text, text);
         place(box, left, top, width, height);
         return box;
     };
@@ -87,39 +89,39 @@ void Form1::createControls() {
         l->setText(QString::fromUtf8(caption));
         l->setFont(font);
         l->setAutoFillBackground(true);
-        SetColours(*l, QPalette::Window, back, QPalette::WindowText, text);
+        setColours(*l, QPalette::Window, back, QPalette::WindowText, text);
         l->setAlignment(align);
         return l;
     };
 
-    controls_.Text2 = textBox("Text2", QColor(0, 0, 255), 6840, 5400, 7695, 2295);
-    controls_.Text1 = textBox("Text1", QColor(0, 0, 0), 120, 5400, 6375, 2415);
-    setTabOrder(controls_.Text1, controls_.Text2);
+    controls_.strategyBox = textBox("strategyBox", QColor(0, 0, 255), 6840, 5400, 7695, 2295);
+    controls_.moveLogBox = textBox("moveLogBox", QColor(0, 0, 0), 120, 5400, 6375, 2415);
+    setTabOrder(controls_.moveLogBox, controls_.strategyBox);
 
-    controls_.Label2 = label(new QLabel(client), "Label2", "", SongFont(15, true), windowBackground,
-                             QColor(255, 0, 0), Qt::AlignCenter);
-    place(controls_.Label2, 13440, 120, 1215, 495);
+    controls_.moveCounter = label(new QLabel(client), "moveCounter", "", songFont(15, true),
+                                  windowBackground, QColor(255, 0, 0), Qt::AlignCenter);
+    place(controls_.moveCounter, 13440, 120, 1215, 495);
 
-    controls_.Label1[1] = label(new QLabel(client), "Label1(1)", "1号", SongFont(12, true),
-                                windowBackground, QColor(0, 0, 0), Qt::AlignCenter);
-    place(controls_.Label1[1], 6840, 4440, 1215, 495);
+    controls_.pegCaptions[1] = label(new QLabel(client), "pegCaption(1)", "1号", songFont(12, true),
+                                     windowBackground, QColor(0, 0, 0), Qt::AlignCenter);
+    place(controls_.pegCaptions[1], 6840, 4440, 1215, 495);
 
     auto* disc =
         new DiscLabel(1, client, [this](int i, DiscLabel::Event e, int b, double x, double y) {
             onDiscMouse(i, e, b, x, y);
         });
-    controls_.platelbl[1] = disc;
-    label(disc, "platelbl(1)", "1", SongFont(12, true), QColor(128, 128, 0), QColor(0, 0, 192),
+    controls_.discs[1] = disc;
+    label(disc, "disc(1)", "1", songFont(12, true), QColor(128, 128, 0), QColor(0, 0, 192),
           Qt::AlignLeft | Qt::AlignVCenter);
     place(disc, 4440, 3840, 3500, 250);
 
-    controls_.stick[1] = label(new QLabel(client), "stick(1)", "", font(), QColor(255, 0, 0),
-                               palette().color(QPalette::WindowText), Qt::AlignLeft);
-    place(controls_.stick[1], 3720, 1320, 135, 3855);
+    controls_.pegBars[1] = label(new QLabel(client), "pegBar(1)", "", font(), QColor(255, 0, 0),
+                                 palette().color(QPalette::WindowText), Qt::AlignLeft);
+    place(controls_.pegBars[1], 3720, 1320, 135, 3855);
 }
 
-void Form1::addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
-                       void (*command)(GameState&, FormView&)) {
+void MainWindow::addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
+                            void (*command)(GameState&, BoardView&)) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(QKeySequence(functionKey));
@@ -127,43 +129,43 @@ void Form1::addCommand(QMenu* menu, const char* name, const char* caption, int f
             [this, command] { route([this, command] { command(*state_, *view_); }); });
 }
 
-void Form1::createMenu() {
+void MainWindow::createMenu() {
     auto submenu = [this](QWidget* parent, const char* name, const char* caption) {
         auto* menu = new QMenu(QString::fromUtf8(caption), parent);
         menu->setObjectName(QString::fromLatin1(name));
         return menu;
     };
 
-    QMenu* begin = submenu(this, "begin", "开始游戏");
+    QMenu* begin = submenu(this, "gameMenu", "开始游戏");
     menuBar()->addMenu(begin);
-    addCommand(begin, "rule", "游戏介绍", Qt::Key_F1,
-               [](GameState&, FormView& v) { rule_Click(v); });
-    controls_.select = submenu(begin, "select", "选择盘数");
-    begin->addMenu(controls_.select);
-    AddPlateEntry(controls_, 1, QStringLiteral("1个盘子"));
-    addCommand(begin, "reload", "重新加载", Qt::Key_F2, reload_Click);
+    addCommand(begin, "introduction", "游戏介绍", Qt::Key_F1,
+               [](GameState&, BoardView& v) { showIntroduction(v); });
+    controls_.discCountMenu = submenu(begin, "discCountMenu", "选择盘数");
+    begin->addMenu(controls_.discCountMenu);
+    addDiscCountEntry(controls_, 1, QStringLiteral("1个盘子"));
+    addCommand(begin, "startAgain", "重新加载", Qt::Key_F2, startAgain);
 
-    QMenu* solve = submenu(this, "solve", "游戏解密");
+    QMenu* solve = submenu(this, "solutionMenu", "游戏解密");
     menuBar()->addMenu(solve);
-    addCommand(solve, "minstep", "最少步数", Qt::Key_F3,
-               [](GameState& s, FormView& v) { minstep_Click(s, v); });
-    addCommand(solve, "decode", "游戏破解", Qt::Key_F4, decode_Click);
-    addCommand(solve, "show", "单步演示", Qt::Key_F5, show_Click);
+    addCommand(solve, "minimumMoves", "最少步数", Qt::Key_F3,
+               [](GameState& s, BoardView& v) { showMinimumMoves(s, v); });
+    addCommand(solve, "listSolution", "游戏破解", Qt::Key_F4, listSolution);
+    addCommand(solve, "demonstrationStep", "单步演示", Qt::Key_F5, demonstrationStep);
 
-    QMenu* resolve = submenu(this, "resolve", "递归分解");
+    QMenu* resolve = submenu(this, "recursionMenu", "递归分解");
     menuBar()->addMenu(resolve);
-    addCommand(resolve, "stepbystep", "单步分解", Qt::Key_F6, stepbystep_Click);
+    addCommand(resolve, "decompositionStep", "单步分解", Qt::Key_F6, decompositionStep);
 
     // Ends the program at once, whatever game or demonstration is under way.
     QAction* exit = menuBar()->addAction(QStringLiteral("退出"));
-    exit->setObjectName(QStringLiteral("exit"));
+    exit->setObjectName(QStringLiteral("quit"));
     connect(exit, &QAction::triggered, this, [this] {
         close();
         QApplication::quit();
     });
 }
 
-void Form1::onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y) {
+void MainWindow::onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y) {
     const Twips& t = view_->twips();
     const float X = t.fromPixelsX(x);
     const float Y = t.fromPixelsY(y);
@@ -172,25 +174,25 @@ void Form1::onDiscMouse(int index, DiscLabel::Event event, int buttons, double x
     route([&] {
         switch (event) {
             case DiscLabel::Event::Down:
-                platelbl_MouseDown(*state_, *view_, i, b, 0, X, Y);
+                pressDisc(*state_, *view_, i, b, 0, X, Y);
                 break;
             case DiscLabel::Event::Move:
-                platelbl_MouseMove(*state_, *view_, i, b, 0, X, Y);
+                dragDisc(*state_, *view_, i, b, 0, X, Y);
                 break;
             case DiscLabel::Event::Up:
-                platelbl_MouseUp(*state_, *view_, i, b, 0, X, Y);
+                releaseDisc(*state_, *view_, i, b, 0, X, Y);
                 break;
         }
     });
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!loaded_) return;  // the board is laid out once it has been built
-    route([this] { Form_Resize(*state_, *view_); });
+    route([this] { layOutBoard(*state_, *view_); });
 }
 
-void Form1::route(const std::function<void()>& handler) {
+void MainWindow::route(const std::function<void()>& handler) {
     handler();
     view_->flushText();
 }

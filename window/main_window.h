@@ -8,17 +8,17 @@
 #include <memory>
 
 #include "game_state.h"
-#include "qt_form_view.h"
+#include "qt_board_view.h"
 
 namespace kestrom {
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   public:
-    Form1();
-    ~Form1() override;
+    MainWindow();
+    ~MainWindow() override;
 
     const GameState& state() const { return *state_; }
-    QtFormView& view() { return *view_; }
+    QtBoardView& view() { return *view_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,14 +27,14 @@ class Form1 : public QMainWindow {
     void createControls();
     void createMenu();
     void addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
-                    void (*command)(GameState&, FormView&));
+                    void (*command)(GameState&, BoardView&));
     void onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y);
     // Runs one event handler of the game, then brings the text boxes up to date.
     void route(const std::function<void()>& handler);
 
     std::unique_ptr<GameState> state_;
     Controls controls_;
-    std::unique_ptr<QtFormView> view_;
+    std::unique_ptr<QtBoardView> view_;
     bool loaded_ = false;
 };
 

@@ -1,0 +1,186 @@
+// The game's view of the real window: control arrays by index, in twips, and the message box.
+
+#include "qt_board_view.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace kestrom {
+
+QString controlName(const char* name, int index) {
+    return QString::fromLatin1(name) + QStringLiteral("(%1)").arg(index);
+}
+
+void addDiscCountEntry(Controls& controls, int index, const QString& caption) {
+    QAction* action = controls.discCountMenu->addAction(caption);
+    action->setObjectName(controlName("discCountEntry", index));
+    QObject::connect(action, &QAction::triggered, controls.window,
+                     [&controls, index] { controls.discCountChosen(index); });
+    controls.discCountEntries.at(index) = action;
+}
+
+namespace {
+
+// A run-time member of a label array takes member 1's look and size.
+void copyLook(const QLabel& from, QLabel& to) {
+    to.setText(from.text());
+    to.setFont(from.font());
+    to.setPalette(from.palette());
+    to.setAutoFillBackground(from.autoFillBackground());
+    to.setAlignment(from.alignment());
+    to.resize(from.size());
+    to.hide();
+}
+
+const char* arrayName(Control c) {
+    switch (c) {
+        case Control::PegBar:
+            return "pegBar";
+        case Control::Disc:
+            return "disc";
+        case Control::PegCaption:
+            return "pegCaption";
+        case Control::DiscCountEntry:
+            return "discCountEntry";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void QtBoardView::createMember(Control array, int index) {
+    switch (array) {
+        case Control::PegBar:
+        case Control::PegCaption: {
+            auto& members = array == Control::PegBar ? c_.pegBars : c_.pegCaptions;
+            auto* label = new QLabel(c_.client);
+            copyLook(*members.at(1), *label);
+            members.at(index) = label;
+            label->setObjectName(controlName(arrayName(array), index));
+            break;
+        }
+        case Control::Disc: {
+            auto* first = c_.discs.at(1);
+            auto* label = new DiscLabel(index, c_.client, first->handler());
+            copyLook(*first, *label);
+            c_.discs.at(index) = label;
+            label->setObjectName(controlName("disc", index));
+            break;
+        }
+        case Control::DiscCountEntry:
+            addDiscCountEntry(c_, index, c_.discCountEntries.at(1)->text());
+            break;
+        default:
+            throw std::invalid_argument("not a control array");
+    }
+}
+
+QWidget* QtBoardView::widget(Control c, int index) const {
+    switch (c) {
+        case Control::PegBar:
+            return c_.pegBars.at(index);
+        case Control::Disc:
+            return c_.discs.at(index);
+        case Control::PegCaption:
+            return c_.pegCaptions.at(index);
+        case Control::MoveCounter:
+            return c_.moveCounter;
+        case Control::MoveLogBox:
+            return c_.moveLogBox;
+        case Control::StrategyBox:
+            return c_.strategyBox;
+        case Control::DiscCountEntry:
+            break;
+    }
+    throw std::invalid_argument("not a control with a position");
+}
+
+LogBox* QtBoardView::box(Control c) const {
+    if (c == Control::MoveLogBox) return c_.moveLogBox;
+    if (c == Control::StrategyBox) return c_.strategyBox;
+    throw std::invalid_argument("not a text box");
+}
+
+float QtBoardView::left(Control c, int i) const {
+    return twips_.fromPixelsX(widget(c, i)->x());
+}
+float QtBoardView::top(Control c, int i) const {
+    return twips_.fromPixelsY(widget(c, i)->y());
+}
+float QtBoardView::width(Control c, int i) const {
+    return twips_.fromPixelsX(widget(c, i)->width());
+}
+float QtBoardView::height(Control c, int i) const {
+    return twips_.fromPixelsY(widget(c, i)->height());
+}
+
+void QtBoardView::setLeft(Control c, int i, float twips) {
+    QWidget* w = widget(c, i);
+    w->move(twips_.toPixelsX(twips), w->y());
+}
+
+void QtBoardView::setTop(Control c, int i, float twips) {
+    QWidget* w = widget(c, i);
+    w->move(w->x(), twips_.toPixelsY(twips));
+}
+
+void QtBoardView::setWidth(Control c, int i, float twips) {
+    QWidget* w = widget(c, i);
+    w->resize(std::max(0, twips_.toPixelsX(twips)), w->height());
+}
+
+void QtBoardView::setHeight(Control c, int i, float twips) {
+    QWidget* w = widget(c, i);
+    w->resize(w->width(), std::max(0, twips_.toPixelsY(twips)));
+}
+
+void QtBoardView::setCaption(Control c, int i, const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    if (c == Control::DiscCountEntry) {
+        c_.discCountEntries.at(i)->setText(text);
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget(c, i))) label->setText(text);
+}
+
+void QtBoardView::setVisible(Control c, int i, bool visible) {
+    if (c == Control::DiscCountEntry) {
+        c_.discCountEntries.at(i)->setVisible(visible);
+        return;
+    }
+    widget(c, i)->setVisible(visible);
+}
+
+void QtBoardView::bringToFront(Control c, int i) {
+    widget(c, i)->raise();
+}
+
+void QtBoardView::setText(Control c, std::string_view text, std::size_t kept) {
+    box(c)->setLog(text, kept);
+}
+
+float QtBoardView::windowWidth() const {
+    return twips_.fromPixelsX(c_.window->frameGeometry().width());
+}
+
+float QtBoardView::windowHeight() const {
+    return twips_.fromPixelsY(c_.window->frameGeometry().height());
+}
+
+void QtBoardView::showMessage(const std::string& body, const std::string& title) {
+    flushText();  // the board and the logs as they stand behind the box
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(body), QMessageBox::Ok, c_.window);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
+    box.exec();
+}
+
+void QtBoardView::flushText() {
+    c_.moveLogBox->flush();
+    c_.strategyBox->flush();
+}
+
+}  // namespace kestrom

@@ -1,0 +1,73 @@
+#pragma once
+// The game's view of the real window: controls by name and index, in twips.
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <array>
+#include <functional>
+
+#include "board_view.h"
+#include "disc_label.h"
+#include "log_box.h"
+#include "twips.h"
+
+namespace kestrom {
+
+// The window's controls, as the game names them. Index 0 of each array is unused.
+struct Controls {
+    QMainWindow* window = nullptr;
+    QWidget* client = nullptr;  // the client area below the menu bar
+    std::array<QLabel*, 4> pegBars{};
+    std::array<DiscLabel*, 11> discs{};
+    std::array<QLabel*, 4> pegCaptions{};
+    std::array<QAction*, 11> discCountEntries{};
+    QMenu* discCountMenu = nullptr;  // the menu that lists the disc-count entries
+    QLabel* moveCounter = nullptr;
+    LogBox* moveLogBox = nullptr;
+    LogBox* strategyBox = nullptr;
+    std::function<void(int)> discCountChosen;  // what a disc-count entry runs, given its index
+};
+
+class QtBoardView : public BoardView {
+  public:
+    QtBoardView(Controls& controls, Twips twips) : c_(controls), twips_(twips) {}
+
+    void createMember(Control array, int index) override;
+    float left(Control c, int index) const override;
+    float top(Control c, int index) const override;
+    float width(Control c, int index) const override;
+    float height(Control c, int index) const override;
+    void setLeft(Control c, int index, float twips) override;
+    void setTop(Control c, int index, float twips) override;
+    void setWidth(Control c, int index, float twips) override;
+    void setHeight(Control c, int index, float twips) override;
+    void setCaption(Control c, int index, const std::string& caption) override;
+    void setVisible(Control c, int index, bool visible) override;
+    void bringToFront(Control c, int index) override;
+    void setText(Control box, std::string_view text, std::size_t kept) override;
+    float windowWidth() const override;
+    float windowHeight() const override;
+    void showMessage(const std::string& body, const std::string& title) override;
+
+    // Brings both text boxes up to date; the window calls it at the end of every event.
+    void flushText();
+
+    const Twips& twips() const { return twips_; }
+
+  private:
+    QWidget* widget(Control c, int index) const;
+    LogBox* box(Control c) const;
+
+    Controls& c_;
+    Twips twips_;
+};
+
+// The name a control carries as its objectName: `pegBar(2)`, `moveLogBox`.
+QString controlName(const char* name, int index);
+
+// Adds entry `index` of the disc-count menu, which starts a game with that many discs.
+void addDiscCountEntry(Controls& controls, int index, const QString& caption);
+
+}  // namespace kestrom
