@@ -3,7 +3,9 @@
 #include "board.h"
 
 #include "geometry.h"
+#include "keyboard.h"
 #include "logs.h"
+#include "screen_reader.h"
 
 namespace kestrom {
 
@@ -37,6 +39,7 @@ void buildBoard(GameState& s, BoardView& view) {
     }
     layOutLogBoxes(view);
     layOutCounter(view);
+    nameBoard(view);
 
     resetLog(s.moveLog, view, Control::MoveLogBox, kMoveLogHeader);
     resetLog(s.strategyLog, view, Control::StrategyBox, kListingHeader);
@@ -46,6 +49,7 @@ void buildBoard(GameState& s, BoardView& view) {
 }
 
 void newGame(GameState& s, BoardView& view, Int16 n) {
+    putBackLiftedDisc(s, view);
     s.moveCount = 0;
     s.demoStep = 0;
     resetLog(s.moveLog, view, Control::MoveLogBox, kMoveLogHeader);
@@ -56,15 +60,18 @@ void newGame(GameState& s, BoardView& view, Int16 n) {
         view.setVisible(Control::Disc, i, false);
         s.discPeg[i] = 0;
         s.discLevel[i] = 0;
+        describeDisc(s, view, to16(i));
     }
     for (int i = 1; i <= n; ++i) {
         view.setCaption(Control::Disc, i, decimal(n + 1 - i));
+        nameDisc(view, to16(i), to16(n + 1 - i));
         sizeDisc(view, i, s.discWidthStep);
         placeDisc(view, i, 1, i);
         view.setVisible(Control::Disc, i, true);
         s.discPeg[i] = 1;
         s.discLevel[i] = to16(i);
         s.pegStack[1][i] = to16(i);
+        describeDisc(s, view, to16(i));
     }
     s.pegStack[1][0] = n;
     s.pegStack[2][0] = 0;

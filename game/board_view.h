@@ -44,6 +44,10 @@ class BoardView {
     virtual void setVisible(Control c, int index, bool visible) = 0;
     virtual void bringToFront(Control c, int index) = 0;
 
+    // What a screen reader says of a control: its name, and a description of its state.
+    virtual void setAccessibleName(Control c, int index, const std::string& name) = 0;
+    virtual void setAccessibleDescription(Control c, int index, const std::string& text) = 0;
+
     // Makes a text box show exactly `text`, as a whole assignment leaves it. The game
     // promises that the first `kept` bytes equal what it gave the box last time, so a
     // growing log costs only what was added.

@@ -3,6 +3,7 @@
 #include "dragging.h"
 
 #include "geometry.h"
+#include "keyboard.h"
 #include "moves.h"
 
 namespace kestrom {
@@ -28,6 +29,7 @@ bool dragIsCurrent(const GameState& s, Int16 index) {
 }  // namespace
 
 void pressDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16, float x, float y) {
+    putBackLiftedDisc(s, view);
     if (!inPlay(index) || !isTopDisc(s, index)) return;
     if (button != kLeftButton) {
         // Another button pressed during a drag of this disc ends the drag: the disc goes
@@ -47,6 +49,7 @@ void pressDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16, 
 }
 
 void dragDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16, float x, float y) {
+    if (s.liftedLabel != 0) return;  // the keyboard holds a disc: no mouse gesture goes on
     if (button != kLeftButton || !inPlay(index) || !isTopDisc(s, index)) return;
     if (!dragIsCurrent(s, index)) return;
     view.setLeft(Control::Disc, index, view.left(Control::Disc, index) + x - s.grabX);
@@ -55,6 +58,7 @@ void dragDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16, f
 
 void releaseDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16, float x,
                  float y) {
+    if (s.liftedLabel != 0) return;
     if (button != kLeftButton || !inPlay(index) || !isTopDisc(s, index)) return;
     if (!dragIsCurrent(s, index)) {
         placeDisc(view, index, s.discPeg[index], s.discLevel[index]);

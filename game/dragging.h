@@ -14,7 +14,8 @@ inline constexpr Int16 kLeftButton = 1;
 inline constexpr Int16 kRightButton = 2;
 inline constexpr Int16 kMiddleButton = 4;
 
-// x and y are the pointer's position inside the label, in twips.
+// x and y are the pointer's position inside the label, in twips. A press first puts a disc
+// lifted from the keyboard back; moves and releases do nothing while one is lifted.
 void pressDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 shift, float x,
                float y);
 void dragDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 shift, float x,

@@ -1,7 +1,7 @@
 #pragma once
 // The one record of everything the game knows: where each disc is, the move count, the two
-// logs, the drag in progress and the two demonstrations. The window owns it for its whole
-// life; every game procedure takes it by reference.
+// logs, the drag in progress, the disc lifted from the keyboard and the two demonstrations. The
+// window owns it for its whole life; every game procedure takes it by reference.
 //
 // Discs are identified by their label index: label 1 is the widest disc. The number a user
 // sees on a disc is its disc number, discCount + 1 - label index (1 = the smallest disc).
@@ -55,8 +55,9 @@ struct GameState {
     Int16 dropPeg = 0;           // peg under the pointer at release (the source peg if none)
     float grabX = 0, grabY = 0;  // grab point inside the label, twips
     float dragStartLeft = 0, dragStartTop = 0;  // the label's place at the press
-    std::string moveLog;                        // the whole text of the move log box
-    std::string strategyLog;                    // the whole text of the strategy box
+    Int16 liftedLabel = 0;     // label held above its peg from the keyboard, 0 = none
+    std::string moveLog;       // the whole text of the move log box
+    std::string strategyLog;   // the whole text of the strategy box
     bool demoIdle = false;     // true: the next single-step command starts a new demonstration
     bool traceActive = false;  // true while a recursion decomposition runs
     Int16 traceCursor = 0;     // row of traceEvents shown last

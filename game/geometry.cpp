@@ -13,6 +13,18 @@ double pegFoot(const BoardView& view) {
     return double(view.top(Control::PegBar, 1)) + view.height(Control::PegBar, 1);
 }
 
+// Sets the left of disc label i so that it is centred on `peg`.
+void centreOnPeg(BoardView& view, int label, int peg) {
+    const double W = view.windowWidth();
+    const float third = float(W / 3);
+    const float sixth = float(W / 6);
+    const float halfWidth = float(double(view.width(Control::Disc, label)) / 2);
+    view.setLeft(Control::Disc, label, float(double(third) * peg - sixth - halfWidth));
+}
+
+// Space between a lifted disc and the top end of its peg: the gap between stacked discs.
+constexpr double kLiftGap = 30;
+
 }  // namespace
 
 float widthStep(float windowWidth) {
@@ -27,15 +39,16 @@ void sizeDisc(BoardView& view, int label, float widthStep) {
 }
 
 void placeDisc(BoardView& view, int label, int peg, int level) {
-    const double W = view.windowWidth();
-    const float third = float(W / 3);
-    const float sixth = float(W / 6);
-    const float halfWidth = float(double(view.width(Control::Disc, label)) / 2);
-    view.setLeft(Control::Disc, label, float(double(third) * peg - sixth - halfWidth));
-
+    centreOnPeg(view, label, peg);
     const double h = view.height(Control::Disc, label);
     const Int16 gap = to16((level - 1) * 30L);
     view.setTop(Control::Disc, label, float(pegFoot(view) - level * h - gap));
+}
+
+void placeLifted(BoardView& view, int label, int peg) {
+    centreOnPeg(view, label, peg);
+    const double h = view.height(Control::Disc, label);
+    view.setTop(Control::Disc, label, float(double(view.top(Control::PegBar, peg)) - h - kLiftGap));
 }
 
 void layOutPeg(BoardView& view, int peg) {

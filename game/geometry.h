@@ -20,6 +20,10 @@ void sizeDisc(BoardView& view, int label, float widthStep);
 // `level`, using the label's current (read-back) width and height.
 void placeDisc(BoardView& view, int label, int peg, int level);
 
+// Sets the left and then the top of disc label i so that it hangs centred over `peg`, its
+// bottom edge just above the top end of the peg bar: a disc lifted from the keyboard.
+void placeLifted(BoardView& view, int label, int peg);
+
 // Peg p centred on the middle of the p-th third of the window, from H/15 down to 8H/15.
 void layOutPeg(BoardView& view, int peg);
 

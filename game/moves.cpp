@@ -4,7 +4,9 @@
 #include "moves.h"
 
 #include "geometry.h"
+#include "keyboard.h"
 #include "logs.h"
+#include "screen_reader.h"
 
 namespace kestrom {
 
@@ -23,6 +25,7 @@ void refuse(const GameState& s, BoardView& view, Int16 label, const char* body, 
 }  // namespace
 
 void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
+    putBackLiftedDisc(s, view);  // a demonstration's move may take or cover the lifted disc
     const int below = s.pegStack[toPeg][0];
     placeDisc(view, label, toPeg, below + 1);
 
@@ -32,6 +35,7 @@ void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
     s.pegStack[toPeg][s.pegStack[toPeg][0]] = label;
     s.discLevel[label] = s.pegStack[toPeg][0];
     s.moveCount += 1;
+    describeDisc(s, view, label);
 
     appendLog(s.moveLog, view, Control::MoveLogBox,
               "第" + decimal(s.moveCount) + "次：把第" + decimal(s.discCount + 1 - label) +

@@ -3,6 +3,7 @@
 #include "resize.h"
 
 #include "geometry.h"
+#include "keyboard.h"
 
 namespace kestrom {
 
@@ -21,6 +22,7 @@ void layOutBoard(GameState& s, BoardView& view) {
         sizeDisc(view, i, s.discWidthStep);
         placeDisc(view, i, s.discPeg[i], s.discLevel[i]);
     }
+    keepLiftedAfterLayout(s, view);
 }
 
 }  // namespace kestrom

@@ -55,6 +55,11 @@ void LogBox::flush() {
     userEdited_ = false;
     shown_ = validPrefix_ = target_.size();
 
+    if (followEnd_) {
+        moveCursor(QTextCursor::End);
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        return;
+    }
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }

@@ -5,7 +5,8 @@
 // the box collects what it is given and brings the widget up to date once, at the end of the
 // event (or before a modal box goes up): a growing log costs what was added, never a re-layout
 // of the whole text. Afterwards the box reads exactly as a whole assignment leaves it: caret
-// and view at the top, and anything the user typed replaced.
+// and view at the top, and anything the user typed replaced. While a demonstration runs by
+// itself the box follows its newest line instead, so the class sees the log grow.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -23,6 +24,10 @@ class LogBox : public QPlainTextEdit {
     // Brings the widget up to date with the last text given.
     void flush();
 
+    // Whether an update leaves caret and view at the end of the text rather than at the top.
+    // Turning it off moves nothing: the box stays where it is until its next update.
+    void setFollowEnd(bool follow) { followEnd_ = follow; }
+
   private:
     std::string target_;           // what the box must show
     std::size_t shown_ = 0;        // bytes of target_ the widget holds
@@ -30,6 +35,7 @@ class LogBox : public QPlainTextEdit {
     bool pending_ = false;
     bool writing_ = false;
     bool userEdited_ = false;
+    bool followEnd_ = false;
 };
 
 }  // namespace kestrom

@@ -1,19 +1,14 @@
-// The main window: controls, menu, shortcuts, and routing every event to the game.
+// The main window: its controls, and routing every event to the game.
 
 #include "main_window.h"
 
-#include <QApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
 
 #include "board.h"
-#include "demo.h"
 #include "dragging.h"
 #include "fonts.h"
-#include "introduction.h"
-#include "listing.h"
 #include "resize.h"
-#include "trace.h"
 
 namespace kestrom {
 
@@ -44,9 +39,18 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
     setWindowTitle(QStringLiteral("Kestrom游戏"));
     controls_.window = this;
     controls_.discCountChosen = [this](int index) {
+        autoRun_->stop();
         route([this, index] { chooseDiscCount(*state_, *view_, Int16(index)); });
     };
     view_ = std::make_unique<QtBoardView>(controls_, Twips(logicalDpiX(), logicalDpiY()));
+    autoRun_ = new AutoRunTimer(
+        this,
+        [this](AutoRun run) {
+            bool goesOn = false;
+            route([&] { goesOn = stepAutoRun(*state_, *view_, run); });
+            return goesOn;
+        },
+        [this] { showRunState(); });
 
     createControls();
     createMenu();
@@ -120,57 +124,13 @@ void MainWindow::createControls() {
     place(controls_.pegBars[1], 3720, 1320, 135, 3855);
 }
 
-void MainWindow::addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
-                            void (*command)(GameState&, BoardView&)) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(QKeySequence(functionKey));
-    connect(action, &QAction::triggered, this,
-            [this, command] { route([this, command] { command(*state_, *view_); }); });
-}
-
-void MainWindow::createMenu() {
-    auto submenu = [this](QWidget* parent, const char* name, const char* caption) {
-        auto* menu = new QMenu(QString::fromUtf8(caption), parent);
-        menu->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
-
-    QMenu* begin = submenu(this, "gameMenu", "开始游戏");
-    menuBar()->addMenu(begin);
-    addCommand(begin, "introduction", "游戏介绍", Qt::Key_F1,
-               [](GameState&, BoardView& v) { showIntroduction(v); });
-    controls_.discCountMenu = submenu(begin, "discCountMenu", "选择盘数");
-    begin->addMenu(controls_.discCountMenu);
-    addDiscCountEntry(controls_, 1, QStringLiteral("1个盘子"));
-    addCommand(begin, "startAgain", "重新加载", Qt::Key_F2, startAgain);
-
-    QMenu* solve = submenu(this, "solutionMenu", "游戏解密");
-    menuBar()->addMenu(solve);
-    addCommand(solve, "minimumMoves", "最少步数", Qt::Key_F3,
-               [](GameState& s, BoardView& v) { showMinimumMoves(s, v); });
-    addCommand(solve, "listSolution", "游戏破解", Qt::Key_F4, listSolution);
-    addCommand(solve, "demonstrationStep", "单步演示", Qt::Key_F5, demonstrationStep);
-
-    QMenu* resolve = submenu(this, "recursionMenu", "递归分解");
-    menuBar()->addMenu(resolve);
-    addCommand(resolve, "decompositionStep", "单步分解", Qt::Key_F6, decompositionStep);
-
-    // Ends the program at once, whatever game or demonstration is under way.
-    QAction* exit = menuBar()->addAction(QStringLiteral("退出"));
-    exit->setObjectName(QStringLiteral("quit"));
-    connect(exit, &QAction::triggered, this, [this] {
-        close();
-        QApplication::quit();
-    });
-}
-
 void MainWindow::onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y) {
     const Twips& t = view_->twips();
     const float X = t.fromPixelsX(x);
     const float Y = t.fromPixelsY(y);
     const Int16 i = Int16(index);
     const Int16 b = Int16(buttons);
+    if (event == DiscLabel::Event::Down) autoRun_->stop();
     route([&] {
         switch (event) {
             case DiscLabel::Event::Down:
@@ -184,6 +144,15 @@ void MainWindow::onDiscMouse(int index, DiscLabel::Event event, int buttons, dou
                 break;
         }
     });
+}
+
+// A running demonstration shows its check mark, and the text boxes follow their newest lines.
+void MainWindow::showRunState() {
+    const std::optional<AutoRun> run = autoRun_->running();
+    demonstrationRun_->setChecked(run == AutoRun::Demonstration);
+    decompositionRun_->setChecked(run == AutoRun::Decomposition);
+    controls_.moveLogBox->setFollowEnd(run.has_value());
+    controls_.strategyBox->setFollowEnd(run.has_value());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -1,12 +1,14 @@
 #pragma once
 // Kestrom's one window: the board, the two logs, the move counter and the menu. It owns the
 // game state for its whole life and routes every menu command, shortcut, mouse event on a
-// disc and resize to the game.
+// disc, resize and step of a self-running demonstration to the game.
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 
+#include "auto_run_timer.h"
 #include "game_state.h"
 #include "qt_board_view.h"
 
@@ -19,6 +21,7 @@ class MainWindow : public QMainWindow {
 
     const GameState& state() const { return *state_; }
     QtBoardView& view() { return *view_; }
+    const AutoRunTimer& autoRun() const { return *autoRun_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -26,8 +29,13 @@ class MainWindow : public QMainWindow {
   private:
     void createControls();
     void createMenu();
-    void addCommand(QMenu* menu, const char* name, const char* caption, int functionKey,
-                    void (*command)(GameState&, BoardView&));
+    void createRunCommands(QMenu* solve, QMenu* resolve);
+    void createKeyboardCommands(QMenu* begin);
+    // An entry of `menu` (or, with none, a shortcut of the whole window) that stops a running
+    // demonstration and then gives the game's command.
+    QAction* addCommand(QMenu* menu, const char* name, const char* caption, QKeySequence key,
+                        std::function<void(GameState&, BoardView&)> command);
+    void showRunState();
     void onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y);
     // Runs one event handler of the game, then brings the text boxes up to date.
     void route(const std::function<void()>& handler);
@@ -35,6 +43,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<GameState> state_;
     Controls controls_;
     std::unique_ptr<QtBoardView> view_;
+    AutoRunTimer* autoRun_ = nullptr;
+    QAction* demonstrationRun_ = nullptr;
+    QAction* decompositionRun_ = nullptr;
     bool loaded_ = false;
 };
 

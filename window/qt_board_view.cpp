@@ -158,6 +158,14 @@ void QtBoardView::bringToFront(Control c, int i) {
     widget(c, i)->raise();
 }
 
+void QtBoardView::setAccessibleName(Control c, int i, const std::string& name) {
+    widget(c, i)->setAccessibleName(QString::fromStdString(name));
+}
+
+void QtBoardView::setAccessibleDescription(Control c, int i, const std::string& text) {
+    widget(c, i)->setAccessibleDescription(QString::fromStdString(text));
+}
+
 void QtBoardView::setText(Control c, std::string_view text, std::size_t kept) {
     box(c)->setLog(text, kept);
 }

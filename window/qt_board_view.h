@@ -46,6 +46,8 @@ class QtBoardView : public BoardView {
     void setCaption(Control c, int index, const std::string& caption) override;
     void setVisible(Control c, int index, bool visible) override;
     void bringToFront(Control c, int index) override;
+    void setAccessibleName(Control c, int index, const std::string& name) override;
+    void setAccessibleDescription(Control c, int index, const std::string& text) override;
     void setText(Control box, std::string_view text, std::size_t kept) override;
     float windowWidth() const override;
     float windowHeight() const override;

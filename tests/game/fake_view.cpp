@@ -8,13 +8,13 @@ namespace kestrom::test {
 
 FakeView::FakeView(float W_, float H_) : outerWidth(W_), outerHeight(H_) {
     // The design-time controls, with their design sizes in twips.
-    controls_[{Control::StrategyBox, 0}] = {6840, 5400, 7695, 2295, "", true, 0};
-    controls_[{Control::MoveLogBox, 0}] = {120, 5400, 6375, 2415, "", true, 0};
-    controls_[{Control::MoveCounter, 0}] = {13440, 120, 1215, 495, "", true, 0};
-    controls_[{Control::PegCaption, 1}] = {6840, 4440, 1215, 495, "1号", true, 0};
-    controls_[{Control::Disc, 1}] = {4440, 3840, 3500, 250, "1", true, 0};
-    controls_[{Control::PegBar, 1}] = {3720, 1320, 135, 3855, "", true, 0};
-    controls_[{Control::DiscCountEntry, 1}] = {0, 0, 0, 0, "1个盘子", true, 0};
+    controls_[{Control::StrategyBox, 0}] = {6840, 5400, 7695, 2295, "", true, 0, {}, {}};
+    controls_[{Control::MoveLogBox, 0}] = {120, 5400, 6375, 2415, "", true, 0, {}, {}};
+    controls_[{Control::MoveCounter, 0}] = {13440, 120, 1215, 495, "", true, 0, {}, {}};
+    controls_[{Control::PegCaption, 1}] = {6840, 4440, 1215, 495, "1号", true, 0, {}, {}};
+    controls_[{Control::Disc, 1}] = {4440, 3840, 3500, 250, "1", true, 0, {}, {}};
+    controls_[{Control::PegBar, 1}] = {3720, 1320, 135, 3855, "", true, 0, {}, {}};
+    controls_[{Control::DiscCountEntry, 1}] = {0, 0, 0, 0, "1个盘子", true, 0, {}, {}};
 }
 
 void FakeView::createMember(Control array, int index) {

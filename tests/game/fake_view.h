@@ -18,6 +18,7 @@ struct FakeControl {
     std::string caption;
     bool visible = true;
     int z = 0;  // drawing order: higher is in front
+    std::string accessibleName, accessibleDescription;
 };
 
 struct Message {
@@ -42,6 +43,12 @@ class FakeView : public BoardView {
     void setCaption(Control c, int i, const std::string& s) override { at(c, i).caption = s; }
     void setVisible(Control c, int i, bool v) override { at(c, i).visible = v; }
     void bringToFront(Control c, int i) override { at(c, i).z = ++topZ_; }
+    void setAccessibleName(Control c, int i, const std::string& s) override {
+        at(c, i).accessibleName = s;
+    }
+    void setAccessibleDescription(Control c, int i, const std::string& s) override {
+        at(c, i).accessibleDescription = s;
+    }
     void setText(Control box, std::string_view text, std::size_t kept) override;
     float windowWidth() const override { return outerWidth; }
     float windowHeight() const override { return outerHeight; }

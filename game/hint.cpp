@@ -1,0 +1,54 @@
+// The shortest way to peg 3 from any board, found from the largest disc down.
+
+#include "hint.h"
+
+#include <vector>
+
+#include "logs.h"
+
+namespace kestrom {
+
+// Bringing discs 1..d onto peg t: if disc d already stands on t, only discs 1..d-1 need
+// bringing there; otherwise discs 1..d-1 must first all go to the third peg, then disc d
+// moves once, then the d-1 discs follow it in 2^(d-1) - 1 moves. So every disc that must
+// move costs 2^(d-1), the target switches to the third peg below it, and the first move is
+// that of the smallest disc that must move.
+HintMove shortestWayToPegThree(std::span<const Int16> pegOfDisc) {
+    HintMove hint;
+    Int16 target = 3;
+    for (int d = int(pegOfDisc.size()); d >= 1; --d) {
+        const Int16 peg = pegOfDisc[std::size_t(d - 1)];
+        if (peg == target) continue;
+        hint.remaining += 1 << (d - 1);
+        hint.disc = to16(d);
+        hint.from = peg;
+        hint.to = target;
+        target = to16(6 - peg - target);
+    }
+    return hint;
+}
+
+HintMove nextMoveToPegThree(const GameState& s) {
+    std::vector<Int16> pegOfDisc(std::size_t(s.discCount));
+    for (int label = 1; label <= s.discCount; ++label)
+        pegOfDisc[std::size_t(s.discCount - label)] = s.discPeg[label];
+    return shortestWayToPegThree(pegOfDisc);
+}
+
+void showHint(const GameState& s, BoardView& view) {
+    if (s.discCount == 0) {
+        view.showMessage("请选择盘子数!", "提示");
+        return;
+    }
+    const HintMove hint = nextMoveToPegThree(s);
+    if (hint.remaining == 0) {
+        view.showMessage("所有盘子都已在3号柱上！", "提示");
+        return;
+    }
+    view.showMessage("下一步：把第" + decimal(hint.disc) + "号盘子从" + decimal(hint.from) +
+                         "号柱移到" + decimal(hint.to) + "号柱。从现在起最少还需" +
+                         decimal(hint.remaining) + "次移动。",
+                     "提示");
+}
+
+}  // namespace kestrom

@@ -1,0 +1,20 @@
+#pragma once
+// What a screen reader says of the board: the peg bars and the two text boxes by name, each
+// disc by its number and where it stands.
+
+#include "board_view.h"
+#include "game_state.h"
+
+namespace kestrom {
+
+// Names the peg bars after their captions and the text boxes after their headers' words.
+void nameBoard(BoardView& view);
+
+// Names disc label `label` after the number it shows: "3号盘子".
+void nameDisc(BoardView& view, Int16 label, Int16 discNumber);
+
+// Says where disc label `label` stands ("在2号柱第1层"), or that it is lifted from the
+// keyboard; says nothing of a disc out of play.
+void describeDisc(const GameState& s, BoardView& view, Int16 label);
+
+}  // namespace kestrom

@@ -1,0 +1,52 @@
+#pragma once
+// Paces a demonstration or decomposition that runs by itself: its command at once, then once
+// per interval until the game says it has ended or the user stops it. Nothing advances while
+// a message box is up.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "auto_run.h"
+
+namespace kestrom {
+
+// The paces a user can choose for both runs, in menu order.
+struct RunSpeed {
+    const char* caption;
+    int milliseconds;
+};
+inline constexpr RunSpeed kRunSpeeds[] = {{"慢速（1秒一步）", 1000},
+                                          {"中速（0.25秒一步）", 250},
+                                          {"快速（0.05秒一步）", 50},
+                                          {"极速（0.01秒一步）", 10}};
+inline constexpr int kDefaultRunSpeed = 1;  // index into kRunSpeeds
+
+class AutoRunTimer : public QObject {
+  public:
+    // `step` gives the run's command once and says whether the run goes on; `changed` is
+    // called whenever a run starts or stops.
+    AutoRunTimer(QObject* parent, std::function<bool(AutoRun)> step, std::function<void()> changed);
+
+    // Stops `run` if it is the one running; otherwise stops any other and starts `run`.
+    void toggle(AutoRun run);
+    void stop();
+    std::optional<AutoRun> running() const { return run_; }
+
+    // Milliseconds between steps; a running run keeps going at the new pace.
+    void setInterval(int milliseconds);
+    int interval() const { return interval_; }
+
+  private:
+    void advance();
+
+    std::function<bool(AutoRun)> step_;
+    std::function<void()> changed_;
+    QTimer timer_;
+    std::optional<AutoRun> run_;
+    int interval_ = kRunSpeeds[kDefaultRunSpeed].milliseconds;
+    bool stepping_ = false;
+};
+
+}  // namespace kestrom
