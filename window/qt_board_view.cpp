@@ -184,6 +184,9 @@ void QtBoardView::showMessage(const std::string& body, const std::string& title)
                     QString::fromStdString(body), QMessageBox::Ok, c_.window);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
     box.exec();
+    // Keys go back to the board: without a window manager to hand the activation back from
+    // the closed box, the window's shortcuts would stay dead until it was clicked.
+    if (c_.window->isVisible()) c_.window->activateWindow();
 }
 
 void QtBoardView::flushText() {

@@ -4,6 +4,7 @@
 #include "board_fixture.h"
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "moves.h"
@@ -27,6 +28,38 @@ std::vector<Message> Board::takeMessages() {
     std::vector<Message> taken;
     taken.swap(view.messages);
     return taken;
+}
+
+std::string dump(const Board& b) {
+    const GameState& s = b.s;
+    std::ostringstream out;
+    out << std::setprecision(9);
+    out << "discCount " << s.discCount << ", moveCount " << s.moveCount << ", demoStep "
+        << s.demoStep << ", demoIdle " << s.demoIdle << ", traceActive " << s.traceActive
+        << ", traceCursor " << s.traceCursor << ", liftedLabel " << s.liftedLabel << "\n";
+    for (int i = 1; i <= kMaxDiscs; ++i) {
+        const FakeControl& c = b.view.at(Control::Disc, i);
+        out << "label " << i << ": peg " << s.discPeg[i] << " level " << s.discLevel[i];
+        if (c.visible)  // where a hidden label was left is nothing a user can see
+            out << " shown at (" << c.left << ", " << c.top << ") \"" << c.caption << "\" "
+                << c.accessibleName << " " << c.accessibleDescription;
+        else
+            out << " hidden";
+        out << "\n";
+    }
+    for (int p = 1; p <= 3; ++p) {
+        out << "peg " << p << ":";
+        for (int k = 1; k <= s.pegStack[p][0]; ++k) out << " " << s.pegStack[p][k];
+        out << "\n";
+    }
+    out << "counter \"" << b.view.at(Control::MoveCounter, 0).caption << "\"\n";
+    out << "move log box:\n"
+        << b.view.text(Control::MoveLogBox) << "strategy box:\n"
+        << b.view.text(Control::StrategyBox);
+    if (s.moveLog != b.view.text(Control::MoveLogBox)) out << "\nMoveLog:\n" << s.moveLog;
+    if (s.strategyLog != b.view.text(Control::StrategyBox))
+        out << "\nStrategyLog:\n" << s.strategyLog;
+    return out.str();
 }
 
 std::string brokenInvariants(const GameState& s, const FakeView& view) {

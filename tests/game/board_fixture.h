@@ -24,6 +24,10 @@ struct Board {
     FakeView view;
 };
 
+// Everything a user can see, a screen reader's descriptions of the discs included, plus the
+// fields that decide what the next command, drag or key does.
+std::string dump(const Board& b);
+
 // Everything the game promises about its state and the board after each procedure; empty
 // when it all holds, otherwise one line per broken promise.
 std::string brokenInvariants(const GameState& s, const FakeView& view);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ struct FakeControl {
 struct Message {
     std::string body, title;
     bool operator==(const Message&) const = default;
+    friend void PrintTo(const Message& m, std::ostream* os) {
+        *os << "{body \"" << m.body << "\", title \"" << m.title << "\"}";
+    }
 };
 
 class FakeView : public BoardView {

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iomanip>
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,10 +21,6 @@
 #include "trace.h"
 
 namespace kestrom::test {
-
-void PrintTo(const Message& m, std::ostream* os) {
-    *os << "{body \"" << m.body << "\", title \"" << m.title << "\"}";
-}
 
 namespace {
 
@@ -78,38 +72,6 @@ void perform(Board& b, Command command, int times = 1) {
         command(b);
         expectSound(b);
     }
-}
-
-// Everything a user can see, plus the fields that decide what the next command or drag does.
-std::string dump(const Board& b) {
-    const GameState& s = b.s;
-    std::ostringstream out;
-    out << std::setprecision(9);
-    out << "discCount " << s.discCount << ", moveCount " << s.moveCount << ", demoStep "
-        << s.demoStep << ", demoIdle " << s.demoIdle << ", traceActive " << s.traceActive
-        << ", traceCursor " << s.traceCursor << "\n";
-    for (int i = 1; i <= kMaxDiscs; ++i) {
-        const FakeControl& c = b.view.at(Control::Disc, i);
-        out << "label " << i << ": peg " << s.discPeg[i] << " level " << s.discLevel[i];
-        if (c.visible)  // where a hidden label was left is nothing a user can see
-            out << " shown at (" << c.left << ", " << c.top << ") \"" << c.caption << "\"";
-        else
-            out << " hidden";
-        out << "\n";
-    }
-    for (int p = 1; p <= 3; ++p) {
-        out << "peg " << p << ":";
-        for (int k = 1; k <= s.pegStack[p][0]; ++k) out << " " << s.pegStack[p][k];
-        out << "\n";
-    }
-    out << "counter \"" << b.view.at(Control::MoveCounter, 0).caption << "\"\n";
-    out << "move log box:\n"
-        << b.view.text(Control::MoveLogBox) << "strategy box:\n"
-        << b.view.text(Control::StrategyBox);
-    if (s.moveLog != b.view.text(Control::MoveLogBox)) out << "\nMoveLog:\n" << s.moveLog;
-    if (s.strategyLog != b.view.text(Control::StrategyBox))
-        out << "\nStrategyLog:\n" << s.strategyLog;
-    return out.str();
 }
 
 // ---- Moves read back from the texts -------------------------------------------------------

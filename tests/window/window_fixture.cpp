@@ -92,9 +92,14 @@ void WindowTest::chooseDiscs(int n) {
 }
 
 std::vector<Box> WindowTest::press(Qt::Key key, const std::function<void()>& whileUp) {
+    return pressWith(Qt::NoModifier, key, whileUp);
+}
+
+std::vector<Box> WindowTest::pressWith(Qt::KeyboardModifiers modifiers, Qt::Key key,
+                                       const std::function<void()>& whileUp) {
     // A box that was up took the activation; keys reach the menu only in the active window.
     EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    return answering([&] { QTest::keyClick(form_.get(), key); }, whileUp);
+    return answering([&] { QTest::keyClick(form_.get(), key, modifiers); }, whileUp);
 }
 
 namespace {

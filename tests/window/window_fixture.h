@@ -61,6 +61,9 @@ class WindowTest : public ::testing::Test {
 
     // A real key click on the active window; returns the boxes it brought up.
     std::vector<Box> press(Qt::Key key, const std::function<void()>& whileUp = {});
+    // The same with modifiers held: Shift+F5 is pressWith(Qt::ShiftModifier, Qt::Key_F5).
+    std::vector<Box> pressWith(Qt::KeyboardModifiers modifiers, Qt::Key key,
+                               const std::function<void()>& whileUp = {});
 
     // Drags disc label i from its centre to `to` (client-area pixels) in several moves:
     // the buttons go down in the order of `down`, the moves carry them all, and they come
