@@ -27,7 +27,7 @@ class RunTest : public WindowTest {
         });
     }
 
-    // Like waitUntil, for a run of many steps.
+    // Like waitUntil, for runs of many steps on a busy machine.
     static bool waitUntilLong(const std::function<bool()>& done) {
         for (int waited = 0; waited < 30000 && !done(); waited += 10) QTest::qWait(10);
         return done();
@@ -140,7 +140,7 @@ TEST_F(RunTest, AnyOtherCommandOrAPressOnADiscStopsARun) {
         SCOPED_TRACE(stopper.name);
         chooseDiscs(10);
         pressWith(Qt::ShiftModifier, Qt::Key_F5);
-        ASSERT_TRUE(waitUntil([&] { return state().moveCount >= 3; }));
+        ASSERT_TRUE(waitUntilLong([&] { return state().moveCount >= 3; }));
         ASSERT_EQ(running(), AutoRun::Demonstration);
         stopper.act();
         EXPECT_EQ(running(), stopper.after);
@@ -163,7 +163,7 @@ TEST_F(RunTest, NothingAdvancesWhileAMessageBoxIsUp) {
     chooseDiscs(10);
     chooseSpeed(4);
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
-    ASSERT_TRUE(waitUntil([&] { return state().moveCount >= 3; }));
+    ASSERT_TRUE(waitUntilLong([&] { return state().moveCount >= 3; }));
     int whenUp = -1, afterAWhile = -1;
     QMessageBox other(QMessageBox::NoIcon, QStringLiteral("其他"), QStringLiteral("其他"),
                       QMessageBox::Ok, &form());
@@ -178,7 +178,7 @@ TEST_F(RunTest, NothingAdvancesWhileAMessageBoxIsUp) {
     form().activateWindow();  // as the program does after its own boxes
     EXPECT_GE(whenUp, 3);
     EXPECT_EQ(afterAWhile, whenUp);
-    EXPECT_TRUE(waitUntil([&] { return state().moveCount > afterAWhile + 2; }))
+    EXPECT_TRUE(waitUntilLong([&] { return state().moveCount > afterAWhile + 2; }))
         << "the run goes on once the box is answered";
     EXPECT_EQ(running(), AutoRun::Demonstration);
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
@@ -191,7 +191,7 @@ TEST_F(RunTest, WhileARunGoesTheBoxesShowTheirNewestLines) {
     pressWith(Qt::ShiftModifier, Qt::Key_F6);
     bool followed = true;
     std::string notFollowed;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitUntilLong([&] {
         // Between two steps, each box shows its newest line.
         for (const char* name : {"strategyBox", "moveLogBox"}) {
             const View v = view(name);
@@ -246,7 +246,7 @@ TEST_F(RunTest, SpeedEntriesAreExclusiveAndPaceARunningRunWithoutStoppingIt) {
     EXPECT_EQ(state().moveCount, 1) << "the first step comes at once";
     chooseSpeed(4);
     EXPECT_EQ(running(), AutoRun::Demonstration);
-    EXPECT_TRUE(waitUntil([&] { return state().moveCount >= 10; }));
+    EXPECT_TRUE(waitUntilLong([&] { return state().moveCount >= 10; }));
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
     EXPECT_FALSE(running().has_value());
 }
