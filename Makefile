@@ -1,10 +1,13 @@
 # make run   installs what is missing, builds and starts Kestrom
 # make test  installs what is missing, builds and runs every test headless
 # make bench builds and runs the benchmarks
+# make package      builds the Debian package (hardened, stripped) and checks it with lintian
+# make screenshots  takes the README's pictures from the real program under a virtual display
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+PACKAGE_BUILD ?= $(BUILD)/package
 
-.PHONY: all setup build run test bench clean
+.PHONY: all setup build run test bench package screenshots clean
 
 all: build
 
@@ -27,6 +30,24 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+# Built apart from the developer build: Debian's hardening flags, no tests, nothing but the package.
+package: setup
+	@./scripts/setup.sh package
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DKESTROM_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_STRIP=$(CURDIR)/packaging/strip.sh >/dev/null
+	@rm -f $(PACKAGE_BUILD)/kestrom_*.deb
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+	@deb=$$(ls $(PACKAGE_BUILD)/kestrom_*.deb); \
+	echo "== lintian $$deb"; lintian --info --display-info "$$deb" && \
+	echo "$$deb: $$(stat -c %s "$$deb") bytes, lintian found no errors"
+
+screenshots: build
+	@./scripts/setup.sh screenshots
+	@./scripts/screenshots.sh $(BUILD)/bin docs/screenshots
 
 clean:
 	rm -rf $(BUILD)

@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "cipher/qt_tool.h"
+#include "desktop_entry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kestrom::presentAsDesktopEntry(KESTROM_DESKTOP_ID);
     return kestrom::cipher::runWithQt(kestrom::cipher::Direction::Decrypt);
 }

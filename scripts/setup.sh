@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build, the program and the tests need, from Debian's packages only.
+# Installs what the build, the program and the tests need, from Debian's packages only; with
+# `package` or `screenshots`, also what `make package` or `make screenshots` needs.
 # Idempotent: packages already present are not touched, and apt-get is not called at all
 # when nothing is missing.
 set -euo pipefail
@@ -9,7 +10,18 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev
   fonts-noto-cjk fontconfig
+  # the icons drawn as SVG, rendered to PNG at build time
+  librsvg2-bin
+  # the package test: CPack's dependency search, and the desktop and software-centre checks
+  dpkg-dev file desktop-file-utils appstream
 )
+for extra in "$@"; do
+  case "$extra" in
+    package) packages+=(lintian) ;;
+    screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
+    *) echo "setup.sh: unknown group $extra (known: package, screenshots)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop_entry.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "translations.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
     kestrom::setUpFonts();
     QApplication app(argc, argv);
+    kestrom::presentAsDesktopEntry(KESTROM_DESKTOP_ID);
     kestrom::translateStandardButtons();
     kestrom::MainWindow form;
     form.show();
