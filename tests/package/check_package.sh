@@ -106,7 +106,10 @@ for entry in "${entries[@]}"; do
     exec=$(entryValue "$entry" Exec)
     program=${exec%% *}
     launched+=("$program")
-    [ -x "$root/usr/bin/$program" ] || fail "$name: Exec $program is not in /usr/bin"
+    if [ ! -x "$root/usr/bin/$program" ]; then
+        fail "$name: Exec $program is not in /usr/bin"
+        continue
+    fi
     [ "$(entryValue "$entry" TryExec)" = "$program" ] || fail "$name: TryExec is not $program"
     ls "$root"/usr/share/man/man[16]/"$program".[16].gz >/dev/null 2>&1 ||
         fail "$name: no manual page for $program"
