@@ -42,7 +42,7 @@ package: setup
 	@rm -f $(PACKAGE_BUILD)/kestrom_*.deb
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 	@deb=$$(ls $(PACKAGE_BUILD)/kestrom_*.deb); \
-	echo "== lintian $$deb"; lintian --info --display-info "$$deb" && \
+	echo "== lintian $$deb"; lintian --display-info --show-overrides "$$deb" && \
 	echo "$$deb: $$(stat -c %s "$$deb") bytes, lintian found no errors"
 
 screenshots: build
