@@ -42,8 +42,10 @@ package: setup
 	@rm -f $(PACKAGE_BUILD)/kestrom_*.deb
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
 	@deb=$$(ls $(PACKAGE_BUILD)/kestrom_*.deb); \
-	echo "== lintian $$deb"; lintian --display-info --show-overrides "$$deb" && \
-	echo "$$deb: $$(stat -c %s "$$deb") bytes, lintian found no errors"
+	echo "== lintian $$deb"; lintian --display-info "$$deb" && \
+	echo "$$deb: $$(stat -c %s "$$deb") bytes, lintian found no errors;" \
+	  "overridden on purpose (packaging/lintian-overrides):" && \
+	grep -v '^#' packaging/lintian-overrides
 
 screenshots: build
 	@./scripts/setup.sh screenshots
