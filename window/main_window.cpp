@@ -24,6 +24,15 @@ QFont songFont(int points, bool bold) {
     return font;
 }
 
+// The log boxes need letters, digits and the tree marks "|---" of the recursion lines at one
+// fixed width, half a Chinese character's, as in the Song face of a Chinese desktop; the Song
+// face Linux has sets Latin text proportionally, which would break the tree's columns.
+QFont logBoxFont(int points) {
+    QFont font = songFont(points, false);
+    font.setFamilies({QString::fromUtf8(kLogBoxFamily), QString::fromUtf8(kSongFamily)});
+    return font;
+}
+
 void setColours(QWidget& w, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole,
                 QColor text) {
     QPalette p = w.palette();
@@ -79,7 +88,7 @@ void MainWindow::createControls() {
     auto textBox = [&](const char* name, QColor text, int left, int top, int width, int height) {
         auto* box = new LogBox(client);
         box->setObjectName(QString::fromLatin1(name));
-        box->setFont(songFont(12, false));
+        box->setFont(logBoxFont(12));
         setColours(*box, QPalette::Base, QColor(), QPalette::Text, text);
         place(box, left, top, width, height);
         return box;

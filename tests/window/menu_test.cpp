@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -85,11 +86,25 @@ TEST_F(WindowTest, OpensWithItsCaptionAndClientAreaAndAnEmptyBoard) {
 }
 
 TEST_F(WindowTest, SongFaceResolvesToNotoSerifCjk) {
-    for (const char* name :
-         {"pegCaption(1)", "disc(1)", "moveCounter", "moveLogBox", "strategyBox"}) {
+    for (const char* name : {"pegCaption(1)", "disc(1)", "moveCounter"}) {
         QWidget* w = form().findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(QFontInfo(w->font()).family().toStdString(), "Noto Serif CJK SC") << name;
+    }
+}
+
+// The recursion tree's prefixes ("|   ", "    ", "|---") only line up when the boxes set these
+// marks, letters and digits at one width, and Chinese at twice that.
+TEST_F(WindowTest, LogBoxesSetTheTreeMarksAtOneFixedWidth) {
+    for (const char* name : {"moveLogBox", "strategyBox"}) {
+        QWidget* w = box(name);
+        ASSERT_NE(w, nullptr) << name;
+        const QFontMetricsF m(w->font());
+        const qreal bar = m.horizontalAdvance(QStringLiteral("|   "));
+        for (const char* prefix : {"    ", "|---", "mo1(", "from"})
+            EXPECT_DOUBLE_EQ(m.horizontalAdvance(QString::fromLatin1(prefix)), bar)
+                << name << ": \"" << prefix << "\"";
+        EXPECT_DOUBLE_EQ(m.horizontalAdvance(QStringLiteral("调用")), bar) << name;
     }
 }
 
