@@ -3,11 +3,23 @@
 # make bench builds and runs the benchmarks
 # make package      builds the Debian package (hardened, stripped) and checks it with lintian
 # make screenshots  takes the README's pictures from the real program under a virtual display
-BUILD ?= build
-JOBS  ?= $(shell nproc)
+# make test SANITIZE=1  the same suite built with clang under AddressSanitizer and
+#                       UndefinedBehaviorSanitizer (in build-asan), halting on the first report,
+#                       plus a short run of the file-shift fuzzer
+# make fuzz             fuzzes the file shift for FUZZ_SECONDS (default 60)
+SANITIZE     ?= 0
+FUZZ_SECONDS ?= 60
+JOBS         ?= $(shell nproc)
+ifeq ($(SANITIZE),1)
+BUILD     ?= build-asan
+CONFIGURE := -DKESTROM_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+else
+BUILD     ?= build
+CONFIGURE :=
+endif
 PACKAGE_BUILD ?= $(BUILD)/package
 
-.PHONY: all setup build run test bench package screenshots clean
+.PHONY: all setup build run test bench package screenshots fuzz clean
 
 all: build
 
@@ -15,7 +27,7 @@ setup:
 	@./scripts/setup.sh
 
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -50,6 +62,14 @@ package: setup
 screenshots: build
 	@./scripts/setup.sh screenshots
 	@./scripts/screenshots.sh $(BUILD)/bin docs/screenshots
+
+# The fuzzer needs the sanitized clang build, whatever SANITIZE says. New inputs it finds go to
+# build-asan/fuzz-corpus; the seeds in the repository are only read.
+fuzz:
+	@$(MAKE) --no-print-directory build SANITIZE=1 BUILD=build-asan
+	@mkdir -p build-asan/fuzz-corpus
+	@build-asan/bin/fuzz_shift -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  build-asan/fuzz-corpus tests/fuzz/corpus
 
 clean:
 	rm -rf $(BUILD)

@@ -2,6 +2,7 @@
 
 #include "board.h"
 
+#include "dragging.h"
 #include "geometry.h"
 #include "keyboard.h"
 #include "logs.h"
@@ -11,6 +12,7 @@ namespace kestrom {
 
 void buildBoard(GameState& s, BoardView& view) {
     s.discCount = 0;
+    s.layoutWidth = view.windowWidth();
     s.discWidthStep = widthStep(view.windowWidth());
 
     for (int i = 2; i <= kMaxDiscs; ++i) {
@@ -26,8 +28,8 @@ void buildBoard(GameState& s, BoardView& view) {
     // narrower labels are drawn in front of wider ones.
     for (int i = 1; i <= kMaxDiscs; ++i) {
         if (i >= 2) view.createMember(Control::Disc, i);
-        sizeDisc(view, i, s.discWidthStep);
-        placeDisc(view, i, 1, i);
+        sizeDisc(s, view, i);
+        placeDisc(s, view, i, 1, i);
         view.bringToFront(Control::Disc, i);
         view.setVisible(Control::Disc, i, false);
     }
@@ -50,6 +52,7 @@ void buildBoard(GameState& s, BoardView& view) {
 
 void newGame(GameState& s, BoardView& view, Int16 n) {
     putBackLiftedDisc(s, view);
+    endDrag(s, view);
     s.moveCount = 0;
     s.demoStep = 0;
     resetLog(s.moveLog, view, Control::MoveLogBox, kMoveLogHeader);
@@ -65,8 +68,8 @@ void newGame(GameState& s, BoardView& view, Int16 n) {
     for (int i = 1; i <= n; ++i) {
         view.setCaption(Control::Disc, i, decimal(n + 1 - i));
         nameDisc(view, to16(i), to16(n + 1 - i));
-        sizeDisc(view, i, s.discWidthStep);
-        placeDisc(view, i, 1, i);
+        sizeDisc(s, view, i);
+        placeDisc(s, view, i, 1, i);
         view.setVisible(Control::Disc, i, true);
         s.discPeg[i] = 1;
         s.discLevel[i] = to16(i);

@@ -34,10 +34,7 @@ void pressDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16, 
     if (button != kLeftButton) {
         // Another button pressed during a drag of this disc ends the drag: the disc goes
         // back to its place and the rest of the gesture moves nothing.
-        if (dragIsCurrent(s, index)) {
-            placeDisc(view, index, s.discPeg[index], s.discLevel[index]);
-            s.draggedLabel = 0;
-        }
+        if (dragIsCurrent(s, index)) endDrag(s, view);
         return;
     }
     s.draggedLabel = index;
@@ -61,14 +58,24 @@ void releaseDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16
     if (s.liftedLabel != 0) return;
     if (button != kLeftButton || !inPlay(index) || !isTopDisc(s, index)) return;
     if (!dragIsCurrent(s, index)) {
-        placeDisc(view, index, s.discPeg[index], s.discLevel[index]);
+        placeDisc(s, view, index, s.discPeg[index], s.discLevel[index]);
         return;
     }
     const float dropX = view.left(Control::Disc, index) + x;
     const float dropY = view.top(Control::Disc, index) + y;
     s.dropPeg = s.dragFromPeg;
     if (const Int16 peg = dropZone(view, dropX, dropY)) s.dropPeg = peg;
-    checkMove(s, view, s.draggedLabel, s.dragFromPeg, s.dropPeg);
+    const Int16 label = s.draggedLabel;
+    s.draggedLabel = 0;  // the drag ends with its release
+    checkMove(s, view, label, s.dragFromPeg, s.dropPeg);
+}
+
+void endDrag(GameState& s, BoardView& view) {
+    const Int16 label = s.draggedLabel;
+    if (label == 0) return;
+    s.draggedLabel = 0;
+    if (inPlay(label) && s.discPeg[label] == s.dragFromPeg)
+        placeDisc(s, view, label, s.discPeg[label], s.discLevel[label]);
 }
 
 Int16 dropZone(const BoardView& view, float x, float y) {

@@ -23,6 +23,11 @@ void dragDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 sh
 void releaseDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 shift, float x,
                  float y);
 
+// Ends the drag under way, if any: its disc goes back to its place on its peg and the rest of
+// the gesture moves nothing. A move or a new game made from the keyboard in mid-drag ends it
+// first, so the drag never outlives the board it began on.
+void endDrag(GameState& s, BoardView& view);
+
 // The peg whose drop zone holds the point (x, y) of the client area, or 0 for none: the
 // thirds of the window's width narrowed by 100 twips at each side, from the top of the
 // client area down to the bottom edge of the peg captions.

@@ -50,6 +50,7 @@ struct GameState {
     Int16 demoStep = 0;                      // single-step moves already made; 0 = none in progress
     Int16 demoMoves[kDemoRows + 1][5] = {};  // row k: disc number, source peg, target peg
     float discWidthStep = 0;     // width difference between neighbouring disc labels, twips
+    float layoutWidth = 0;       // the window's outer width when the board was last laid out
     Int16 draggedLabel = 0;      // label picked up by the last accepted press
     Int16 dragFromPeg = 0;       // its peg at the press
     Int16 dropPeg = 0;           // peg under the pointer at release (the source peg if none)

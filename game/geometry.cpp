@@ -2,8 +2,6 @@
 
 #include "geometry.h"
 
-#include "game_state.h"
-
 namespace kestrom {
 
 namespace {
@@ -14,8 +12,8 @@ double pegFoot(const BoardView& view) {
 }
 
 // Sets the left of disc label i so that it is centred on `peg`.
-void centreOnPeg(BoardView& view, int label, int peg) {
-    const double W = view.windowWidth();
+void centreOnPeg(const GameState& s, BoardView& view, int label, int peg) {
+    const double W = boardWidth(s, view);
     const float third = float(W / 3);
     const float sixth = float(W / 6);
     const float halfWidth = float(double(view.width(Control::Disc, label)) / 2);
@@ -27,26 +25,35 @@ constexpr double kLiftGap = 30;
 
 }  // namespace
 
+bool canLayOut(const BoardView& view) {
+    return view.windowWidth() >= 6000 && view.windowHeight() >= 5000;
+}
+
+float boardWidth(const GameState& s, const BoardView& view) {
+    return canLayOut(view) ? view.windowWidth() : s.layoutWidth;
+}
+
 float widthStep(float windowWidth) {
     return float((double(windowWidth) / 9 * 2 - 500) / 9);
 }
 
-void sizeDisc(BoardView& view, int label, float widthStep) {
-    const double W = view.windowWidth();
+void sizeDisc(const GameState& s, BoardView& view, int label) {
+    const double W = boardWidth(s, view);
+    const float widthStep = s.discWidthStep;
     view.setHeight(Control::Disc, label,
                    float((double(view.height(Control::PegBar, 1)) - 800) / 10));
     view.setWidth(Control::Disc, label, float(W / 9 * 2 - double(float(label - 1)) * widthStep));
 }
 
-void placeDisc(BoardView& view, int label, int peg, int level) {
-    centreOnPeg(view, label, peg);
+void placeDisc(const GameState& s, BoardView& view, int label, int peg, int level) {
+    centreOnPeg(s, view, label, peg);
     const double h = view.height(Control::Disc, label);
     const Int16 gap = to16((level - 1) * 30L);
     view.setTop(Control::Disc, label, float(pegFoot(view) - level * h - gap));
 }
 
-void placeLifted(BoardView& view, int label, int peg) {
-    centreOnPeg(view, label, peg);
+void placeLifted(const GameState& s, BoardView& view, int label, int peg) {
+    centreOnPeg(s, view, label, peg);
     const double h = view.height(Control::Disc, label);
     view.setTop(Control::Disc, label, float(double(view.top(Control::PegBar, peg)) - h - kLiftGap));
 }

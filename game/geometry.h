@@ -7,22 +7,32 @@
 // point and handed to the controls as single-precision twips.
 
 #include "board_view.h"
+#include "game_state.h"
 
 namespace kestrom {
+
+// Whether the window is large enough to lay the board out in: at least 6000 x 5000 twips. A
+// smaller one (a minimised window, say) keeps the board as it was last laid out.
+bool canLayOut(const BoardView& view);
+
+// The outer width the discs are drawn for: the window's, or while the window is too small to
+// lay the board out in, the width the board was last laid out for, so that discs placed then
+// still stand on the pegs as they are drawn.
+float boardWidth(const GameState& s, const BoardView& view);
 
 // Width difference between neighbouring disc labels: label 1 is 2W/9 wide, label 10 is 500.
 float widthStep(float windowWidth);
 
 // Sets the height and then the width of disc label i, from peg 1's height and the step.
-void sizeDisc(BoardView& view, int label, float widthStep);
+void sizeDisc(const GameState& s, BoardView& view, int label);
 
 // Sets the left and then the top of disc label i so that it stands centred on `peg` at
 // `level`, using the label's current (read-back) width and height.
-void placeDisc(BoardView& view, int label, int peg, int level);
+void placeDisc(const GameState& s, BoardView& view, int label, int peg, int level);
 
 // Sets the left and then the top of disc label i so that it hangs centred over `peg`, its
 // bottom edge just above the top end of the peg bar: a disc lifted from the keyboard.
-void placeLifted(BoardView& view, int label, int peg);
+void placeLifted(const GameState& s, BoardView& view, int label, int peg);
 
 // Peg p centred on the middle of the p-th third of the window, from H/15 down to 8H/15.
 void layOutPeg(BoardView& view, int peg);

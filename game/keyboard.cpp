@@ -21,12 +21,11 @@ void lift(GameState& s, BoardView& view, Int16 peg) {
     const Int16 label = s.pegStack[peg][count];
     // A mouse drag under way ends here: its disc goes back to its place, and the press below
     // takes over the drag record, so the rest of that gesture moves nothing.
-    if (inPlay(s, s.draggedLabel))
-        placeDisc(view, s.draggedLabel, s.discPeg[s.draggedLabel], s.discLevel[s.draggedLabel]);
+    endDrag(s, view);
     pressDisc(s, view, label, kLeftButton, 0, view.width(Control::Disc, label) / 2,
               view.height(Control::Disc, label) / 2);
     s.liftedLabel = label;
-    placeLifted(view, label, peg);
+    placeLifted(s, view, label, peg);
     describeDisc(s, view, label);
 }
 
@@ -56,7 +55,7 @@ void putBackLiftedDisc(GameState& s, BoardView& view) {
     const Int16 label = s.liftedLabel;
     if (label == 0) return;
     s.liftedLabel = 0;
-    if (inPlay(s, label)) placeDisc(view, label, s.discPeg[label], s.discLevel[label]);
+    if (inPlay(s, label)) placeDisc(s, view, label, s.discPeg[label], s.discLevel[label]);
     describeDisc(s, view, label);
 }
 
@@ -67,7 +66,7 @@ void keepLiftedAfterLayout(GameState& s, BoardView& view) {
     // refused one, returns it.
     s.dragStartLeft = view.left(Control::Disc, label);
     s.dragStartTop = view.top(Control::Disc, label);
-    placeLifted(view, label, s.discPeg[label]);
+    placeLifted(s, view, label, s.discPeg[label]);
 }
 
 const std::string& keyboardHelpText() {

@@ -3,6 +3,7 @@
 
 #include "moves.h"
 
+#include "dragging.h"
 #include "geometry.h"
 #include "keyboard.h"
 #include "logs.h"
@@ -26,8 +27,9 @@ void refuse(const GameState& s, BoardView& view, Int16 label, const char* body, 
 
 void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
     putBackLiftedDisc(s, view);  // a demonstration's move may take or cover the lifted disc
+    endDrag(s, view);            // and the one being dragged with the mouse
     const int below = s.pegStack[toPeg][0];
-    placeDisc(view, label, toPeg, below + 1);
+    placeDisc(s, view, label, toPeg, below + 1);
 
     s.discPeg[label] = toPeg;
     s.pegStack[fromPeg][0] = to16(s.pegStack[fromPeg][0] - 1);

@@ -8,7 +8,8 @@
 namespace kestrom {
 
 void layOutBoard(GameState& s, BoardView& view) {
-    if (!(view.windowWidth() >= 6000 && view.windowHeight() >= 5000)) return;
+    if (!canLayOut(view)) return;
+    s.layoutWidth = view.windowWidth();
 
     for (int p = 1; p <= 3; ++p) layOutPeg(view, p);
     for (int p = 1; p <= 3; ++p) layOutCaption(view, p);
@@ -19,8 +20,15 @@ void layOutBoard(GameState& s, BoardView& view) {
     const int n = s.discCount;
     for (int i = 1; i <= n; ++i) {
         if (s.discPeg[i] <= 0) continue;
-        sizeDisc(view, i, s.discWidthStep);
-        placeDisc(view, i, s.discPeg[i], s.discLevel[i]);
+        sizeDisc(s, view, i);
+        placeDisc(s, view, i, s.discPeg[i], s.discLevel[i]);
+    }
+    // A disc in mid-drag goes back, if its move is refused, to its place on the board as it is
+    // now, not to where it stood before the window changed size.
+    const Int16 held = s.draggedLabel;
+    if (held >= 1 && held <= n && s.discPeg[held] == s.dragFromPeg) {
+        s.dragStartLeft = view.left(Control::Disc, held);
+        s.dragStartTop = view.top(Control::Disc, held);
     }
     keepLiftedAfterLayout(s, view);
 }

@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev
   fonts-noto-cjk fontconfig

@@ -29,8 +29,20 @@ struct Board {
 std::string dump(const Board& b);
 
 // Everything the game promises about its state and the board after each procedure; empty
-// when it all holds, otherwise one line per broken promise.
-std::string brokenInvariants(const GameState& s, const FakeView& view);
+// when it all holds, otherwise one line per broken promise. Each disc in play must stand
+// centred on its peg as drawn, at the height of its level; `heldLabel`, a disc the user is
+// dragging, may be anywhere.
+std::string brokenInvariants(const GameState& s, const FakeView& view, int heldLabel = 0);
+
+// Every number the game uses as a table index within its table, and the entries no procedure
+// uses still untouched. The other checks index the tables only once this one holds.
+// `solverTables`: also scans the two solver tables, which only the solver commands write.
+std::string brokenBounds(const GameState& s, bool solverTables = false);
+
+// What the user reads: the move log holds the header and exactly one line per move since the
+// last new game, numbered 1 to the move count; the counter shows the move count (nothing
+// before the first move); both boxes show their logs whole.
+std::string brokenRecords(const GameState& s, const FakeView& view);
 
 // The log's lines, each without its CR LF; fails the test on a line without one.
 std::vector<std::string> splitLines(const std::string& log);

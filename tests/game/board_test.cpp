@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "board_fixture.h"
+#include "demo.h"
 #include "logs.h"
 #include "resize.h"
+#include "trace.h"
 
 namespace kestrom::test {
 namespace {
@@ -147,6 +151,38 @@ TEST(Resize, TooSmallAWindowMovesNothing) {
         b.view.outerWidth = W, b.view.outerHeight = H;
         layOutBoard(b.s, b.view);
         EXPECT_EQ(layoutOf(b), before);
+    }
+}
+
+// While the window is too small to lay the board out in, whatever puts discs on the board puts
+// them on the pegs as they are drawn, at their size; the next layout brings it all to the
+// window's size.
+TEST(Resize, DiscsPlacedWhileTooSmallStandOnThePegsAsDrawn) {
+    struct Case {
+        const char* name;
+        std::function<void(Board&)> act;
+    };
+    const Case cases[] = {
+        {"new game", [](Board& b) { chooseDiscCount(b.s, b.view, 5); }},
+        {"start again", [](Board& b) { startAgain(b.s, b.view); }},
+        {"a move", [](Board& b) { b.drop(3, 2); }},
+        {"a demonstration step", [](Board& b) { demonstrationStep(b.s, b.view); }},
+        {"a decomposition step",
+         [](Board& b) {
+             decompositionStep(b.s, b.view), decompositionStep(b.s, b.view);
+             decompositionStep(b.s, b.view);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b(9000, 7500, 3);
+        b.view.outerWidth = 17929, b.view.outerHeight = 1966;  // wide but far too low
+        layOutBoard(b.s, b.view);
+        c.act(b);
+        EXPECT_EQ(brokenInvariants(b.s, b.view), "");
+        b.view.outerWidth = 12000, b.view.outerHeight = 9000;
+        layOutBoard(b.s, b.view);
+        EXPECT_EQ(brokenInvariants(b.s, b.view), "");
     }
 }
 

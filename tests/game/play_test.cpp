@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -318,6 +319,84 @@ TEST(Dragging, AStaleDragRecordMovesNothing) {
     EXPECT_EQ(d.s.moveCount, 0);
     EXPECT_EQ(brokenInvariants(d.s, d.view), "");
 }
+
+// A disc held with the left button and carried off its peg while something else happens from
+// the keyboard or to the window; then released. Whatever the release does, every disc ends up
+// drawn where the game state has it, and only the moves the game logged were made.
+struct MidDragCase {
+    const char* name;
+    std::function<Board()> board;  // the board as the disc is picked up
+    int label;
+    std::function<void(Board&)> meanwhile;
+    float releaseX, releaseY;  // where the pointer is at the release, on the client area
+    int moves;                 // the move count afterwards
+};
+
+void PrintTo(const MidDragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DiscHeldWhile : public ::testing::TestWithParam<MidDragCase> {};
+
+TEST_P(DiscHeldWhile, EndsDrawnWhereTheStateSays) {
+    const MidDragCase& c = GetParam();
+    Board b = c.board();
+    const Int16 label = Int16(c.label);
+    pressDisc(b.s, b.view, label, kLeftButton, 0, 20, 10);
+    dragDisc(b.s, b.view, label, kLeftButton, 0, 20 + 700, 10 - 1500);
+    c.meanwhile(b);
+    const float left = b.view.left(Control::Disc, label), top = b.view.top(Control::Disc, label);
+    releaseDisc(b.s, b.view, label, kLeftButton, 0, c.releaseX - left, c.releaseY - top);
+    EXPECT_EQ(brokenInvariants(b.s, b.view), "");
+    EXPECT_EQ(brokenRecords(b.s, b.view), "");
+    EXPECT_EQ(b.s.moveCount, c.moves);
+}
+
+Board threeDiscs() {
+    return Board(9000, 7500, 3);
+}
+
+Board demonstrated(int discs, int steps) {
+    Board b(9000, 7500, discs);
+    for (int k = 0; k < steps; ++k) demonstrationStep(b.s, b.view);
+    return b;
+}
+
+void resizeTo12000By9000(Board& b) {
+    b.view.outerWidth = 12000, b.view.outerHeight = 9000;
+    layOutBoard(b.s, b.view);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, DiscHeldWhile,
+    ::testing::Values(MidDragCase{"ResizedThenDroppedOnItsOwnPeg", threeDiscs, 3,
+                                  resizeTo12000By9000, 2000, 1000, 0},
+                      MidDragCase{"ResizedThenDroppedOntoANarrowerDisc",
+                                  [] {
+                                      Board b = threeDiscs();
+                                      b.drop(3, 3);
+                                      return b;
+                                  },
+                                  2, resizeTo12000By9000, 10000, 1000, 1},
+                      // Label 3 alone on peg 1, at level 1; the new game stacks it at level 3.
+                      MidDragCase{"RestartedWithTheDiscBackOnItsPegAtAnotherLevel",
+                                  [] {
+                                      Board b = threeDiscs();
+                                      b.drop(3, 3), b.drop(2, 2), b.drop(3, 2), b.drop(1, 3),
+                                          b.drop(3, 1);
+                                      return b;
+                                  },
+                                  3, [](Board& b) { startAgain(b.s, b.view); }, 1500, 1000, 0},
+                      // Step 7 of four discs puts disc 1 on disc 2, the one held.
+                      MidDragCase{"ADemonstrationStepCoversIt", [] { return demonstrated(4, 6); },
+                                  3, [](Board& b) { demonstrationStep(b.s, b.view); }, 7500, 1000,
+                                  7},
+                      // Step 3 of four discs moves disc 1, the one held, from peg 2 to peg 3.
+                      MidDragCase{"ADemonstrationStepMovesIt", [] { return demonstrated(4, 2); }, 4,
+                                  [](Board& b) { demonstrationStep(b.s, b.view); }, 4500, 1000, 3},
+                      MidDragCase{"ADecompositionStarts", threeDiscs, 3,
+                                  [](Board& b) { decompositionStep(b.s, b.view); }, 4500, 1000, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Random drags for every disc count: legal, illegal, onto the own peg, into dead bands and
 // below the captions, with other buttons, on covered discs. After each the board and the

@@ -24,7 +24,8 @@ TEST_F(WindowTest, ThreeDiscGamePlayedByMouseEndsWithTheCongratulation) {
     const std::pair<int, int> solution[] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}};
     std::vector<Box> boxes;
     std::string logWhileUp;
-    for (auto [from, to] : solution) {
+    for (const auto& move : solution) {
+        const int from = move.first, to = move.second;  // a lambda below needs plain names
         SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
         const int disc = topOf(state(), from);
         DragTrace trace;

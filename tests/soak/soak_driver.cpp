@@ -1,0 +1,172 @@
+// Runs each event through the game's own handlers, as the window would route it, and checks
+// the board after it.
+
+#include "soak_driver.h"
+
+#include <exception>
+
+#include "board.h"
+#include "demo.h"
+#include "dragging.h"
+#include "introduction.h"
+#include "listing.h"
+#include "logs.h"
+#include "resize.h"
+#include "trace.h"
+
+namespace kestrom::soak {
+
+using test::Message;
+
+Driver::Driver() : board_(std::make_unique<test::Board>(9000, 7500)) {
+    board_->view.onMessage = [this](const Message& m) { atMessage(m); };
+}
+
+std::string Driver::run(const Event& e) {
+    GameState& s = board_->s;
+    test::FakeView& view = board_->view;
+    brokenAtBox_.clear();
+    congratulated_ = false;
+    try {
+        switch (e.kind) {
+            case Event::Kind::Command:
+                command(Command(e.value));
+                break;
+            case Event::Kind::ChooseDiscs:
+                chooseDiscCount(s, view, Int16(e.value));
+                break;
+            case Event::Kind::Resize:
+                resize(e.x, e.y);
+                break;
+            case Event::Kind::ResizeAtBox:
+                resizeAtBox_ = true;
+                boxWidth_ = e.x, boxHeight_ = e.y;
+                break;
+            case Event::Kind::PointerTo:
+                pointerTo(e.x, e.y);
+                break;
+            case Event::Kind::ButtonDown:
+                buttonDown(e.value);
+                break;
+            case Event::Kind::ButtonUp:
+                buttonUp(e.value);
+                break;
+        }
+    } catch (const std::exception& failure) {
+        return std::string("the game threw: ") + failure.what() + "\n";
+    }
+    view.messages.clear();  // answered
+    const bool solverRan =
+        e.kind == Event::Kind::Command && (Command(e.value) == Command::DemonstrationStep ||
+                                           Command(e.value) == Command::DecompositionStep);
+    return brokenAtBox_ + broken(solverRan);
+}
+
+void Driver::command(Command c) {
+    GameState& s = board_->s;
+    test::FakeView& view = board_->view;
+    switch (c) {
+        case Command::Introduction:
+            showIntroduction(view);
+            break;
+        case Command::StartAgain:
+            startAgain(s, view);
+            break;
+        case Command::MinimumMoves:
+            showMinimumMoves(s, view);
+            break;
+        case Command::ListSolution:
+            listSolution(s, view);
+            break;
+        case Command::DemonstrationStep:
+            demonstrationStep(s, view);
+            break;
+        case Command::DecompositionStep:
+            decompositionStep(s, view);
+            break;
+    }
+}
+
+void Driver::resize(float width, float height) {
+    board_->view.outerWidth = width;
+    board_->view.outerHeight = height;
+    layOutBoard(board_->s, board_->view);
+}
+
+void Driver::pointerTo(float x, float y) {
+    x_ = x, y_ = y;
+    // With no button held the move goes to the disc under the pointer, with none held.
+    const int target = held_ != 0 ? grab_ : discUnderPointer();
+    if (target == 0) return;
+    const test::FakeView& view = board_->view;
+    dragDisc(board_->s, board_->view, Int16(target), Int16(held_), 0,
+             x - view.left(Control::Disc, target), y - view.top(Control::Disc, target));
+}
+
+void Driver::buttonDown(int button) {
+    if (held_ & button) return;  // a button already down cannot go down again
+    if (held_ == 0) grab_ = discUnderPointer();
+    held_ |= button;
+    if (grab_ == 0) return;
+    const test::FakeView& view = board_->view;
+    pressDisc(board_->s, board_->view, Int16(grab_), Int16(held_), 0,
+              x_ - view.left(Control::Disc, grab_), y_ - view.top(Control::Disc, grab_));
+}
+
+void Driver::buttonUp(int button) {
+    if (!(held_ & button)) return;
+    const int buttons = held_;
+    const int target = grab_;
+    held_ &= ~button;
+    if (held_ == 0) grab_ = 0;
+    if (target == 0) return;
+    const test::FakeView& view = board_->view;
+    releaseDisc(board_->s, board_->view, Int16(target), Int16(buttons), 0,
+                x_ - view.left(Control::Disc, target), y_ - view.top(Control::Disc, target));
+}
+
+int Driver::discUnderPointer() const {
+    const test::FakeView& view = board_->view;
+    int found = 0, front = 0;
+    for (int i = 1; i <= kMaxDiscs; ++i) {
+        const test::FakeControl& c = view.at(Control::Disc, i);
+        if (!c.visible || x_ < c.left || x_ >= c.left + c.width || y_ < c.top ||
+            y_ >= c.top + c.height)
+            continue;
+        if (found == 0 || c.z > front) found = i, front = c.z;
+    }
+    return found;
+}
+
+void Driver::atMessage(const Message& m) {
+    const GameState& s = board_->s;
+    if (m.title == "恭喜") {
+        congratulated_ = true;
+        const std::string expected = "恭喜您在" + decimal(s.moveCount) + "次移动后完成任务！！";
+        if (m.body != expected || s.pegStack[3][0] != s.discCount)
+            brokenAtBox_ += "a congratulation \"" + m.body + "\" after " + decimal(s.moveCount) +
+                            " moves with " + decimal(s.pegStack[3][0]) + " of " +
+                            decimal(s.discCount) + " discs on peg 3\n";
+    } else if (m.title != "提示" && m.title != "警告" && m.title != "警告！" && m.title != "介绍") {
+        brokenAtBox_ += "a box titled \"" + m.title + "\"\n";
+    }
+    // The board behind the box is what the user sees while reading it.
+    brokenAtBox_ += broken(false);
+    if (resizeAtBox_) {
+        resizeAtBox_ = false;
+        resize(boxWidth_, boxHeight_);
+        brokenAtBox_ += broken(false);
+    }
+}
+
+std::string Driver::broken(bool solverTables) {
+    const GameState& s = board_->s;
+    const test::FakeView& view = board_->view;
+    checks_ += 3;
+    if (std::string out = test::brokenBounds(s, solverTables); !out.empty()) return out;
+    // A disc being dragged is wherever the pointer took it.
+    const int held = held_ != 0 && grab_ == s.draggedLabel ? grab_ : 0;
+    return test::brokenInvariants(s, view, held) + test::brokenRecords(s, view);
+}
+
+}  // namespace kestrom::soak

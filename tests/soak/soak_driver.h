@@ -1,0 +1,57 @@
+#pragma once
+// Kestrom's game on the recording fake window, driven one user event at a time and checked
+// after each one, and at every message box, against everything the game promises.
+
+#include <memory>
+#include <string>
+
+#include "board_fixture.h"
+#include "soak_event.h"
+
+namespace kestrom::soak {
+
+class Driver {
+  public:
+    // A window of 9000 x 7500 twips as it stands after start-up.
+    Driver();
+
+    // Runs one event, answering its message boxes, then checks everything; returns what
+    // broke (empty when all holds). Exceptions from the game count as failures.
+    std::string run(const Event& event);
+
+    const test::Board& board() const { return *board_; }
+    long checksMade() const { return checks_; }
+    // Whether the last event ended with the congratulation.
+    bool congratulated() const { return congratulated_; }
+
+    // The mouse: where the pointer is, the buttons held (1 left, 2 right, 4 middle), and the
+    // disc that holds the grab while any is held (0: the press fell on no disc).
+    float pointerX() const { return x_; }
+    float pointerY() const { return y_; }
+    int buttonsHeld() const { return held_; }
+    int grabbedLabel() const { return grab_; }
+
+  private:
+    void command(Command c);
+    void resize(float width, float height);
+    void pointerTo(float x, float y);
+    void buttonDown(int button);
+    void buttonUp(int button);
+    // The visible disc under the pointer, the one drawn in front if several: 0 for none.
+    int discUnderPointer() const;
+    void atMessage(const test::Message& m);
+    // Every check on the state and the board as the user sees them now.
+    std::string broken(bool solverTables);
+
+    std::unique_ptr<test::Board> board_;
+    float x_ = 0, y_ = 0;
+    int held_ = 0;
+    int grab_ = 0;
+    bool resizeAtBox_ = false;
+    float boxWidth_ = 0, boxHeight_ = 0;
+    std::string brokenAtBox_;
+    bool congratulated_ = false;
+    long checks_ = 0;
+};
+
+}  // namespace kestrom::soak
