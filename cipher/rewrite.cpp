@@ -1,12 +1,14 @@
-// The safe rewrite: new content in a temporary file beside the original, synced, then renamed over
-// it.
+// The safe rewrite: new content in an unnamed temporary file beside the original, synced, named
+// and renamed over it.
 
 #include "cipher/rewrite.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <vector>
 
 namespace kestrom::cipher {
@@ -22,6 +24,53 @@ std::string folderOf(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The hidden name beside the file that the new content carries until it takes the file's place:
+// .note.txt. and six letters or digits, random.
+std::string tempName(const std::string& folder, const std::string& path) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6] = {};
+    if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (unsigned char& r : random) r = static_cast<unsigned char>(now >> (8 * (&r - random)));
+    }
+    std::string name = folder + "/." + nameOf(path) + ".";
+    for (unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
+    return name;
+}
+
+// The file the new content is written to: unnamed where the file system allows it, otherwise
+// named from the start.
+struct Temp {
+    int fd = -1;
+    std::string name;  // empty while it has none
+};
+
+bool createTemp(FileSystem& fs, const std::string& folder, const std::string& path, Temp& temp) {
+    temp.fd = fs.makeUnnamedTemp(folder.c_str());
+    if (temp.fd >= 0) return true;
+    std::string pattern = folder + "/." + nameOf(path) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    temp.fd = fs.makeTemp(name.data());
+    if (temp.fd < 0) return false;
+    temp.name.assign(name.data());
+    return true;
+}
+
+// Gives an unnamed temporary file a fresh name beside the file.
+bool nameTemp(FileSystem& fs, const std::string& folder, const std::string& path, Temp& temp) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = tempName(folder, path);
+        if (fs.nameTemp(temp.fd, name.c_str()) == 0) {
+            temp.name = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 bool writeAll(FileSystem& fs, int fd, std::string_view piece) {
@@ -70,17 +119,15 @@ std::optional<RewriteFailure> rewriteFile(const std::string& path,
                                           const std::function<bool(const Put&)>& fill,
                                           const struct stat& original, FileSystem& fs) {
     const std::string folder = folderOf(path);
-    std::string temp = folder + "/." + nameOf(path) + ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    const int fd = fs.makeTemp(name.data());
-    if (fd < 0) return RewriteFailure{RewriteFailure::Step::CreateTemp, errno};
-    temp.assign(name.data());
-
-    auto fail = [&](RewriteFailure::Step step, bool open) {
+    Temp temp;
+    if (!createTemp(fs, folder, path, temp)) {
+        return RewriteFailure{RewriteFailure::Step::CreateTemp, errno};
+    }
+    const int fd = temp.fd;
+    auto fail = [&](RewriteFailure::Step step) {
         const int error = errno;
-        if (open) ::close(fd);
-        ::unlink(temp.c_str());
+        ::close(fd);
+        if (!temp.name.empty()) ::unlink(temp.name.c_str());
         return RewriteFailure{step, error};
     };
 
@@ -98,18 +145,21 @@ std::optional<RewriteFailure> rewriteFile(const std::string& path,
     };
     if (!fill(put)) {
         errno = writeError != 0 ? writeError : ECANCELED;
-        return fail(RewriteFailure::Step::Write, true);
+        return fail(RewriteFailure::Step::Write);
     }
     // The owner first: changing it can clear set-id bits, which fchmod then restores.
     if (original.st_uid != ::geteuid() || original.st_gid != ::getegid()) {
         (void)::fchown(fd, original.st_uid, original.st_gid);  // only root may give files away
     }
-    if (::fchmod(fd, original.st_mode & 07777) != 0) return fail(RewriteFailure::Step::Write, true);
-    if (fs.fsync(fd) != 0) return fail(RewriteFailure::Step::Sync, true);
-    if (::close(fd) != 0) return fail(RewriteFailure::Step::Write, false);
-    if (fs.rename(temp.c_str(), path.c_str()) != 0) {
-        return fail(RewriteFailure::Step::Rename, false);
+    if (::fchmod(fd, original.st_mode & 07777) != 0) return fail(RewriteFailure::Step::Write);
+    if (fs.fsync(fd) != 0) return fail(RewriteFailure::Step::Sync);
+    // The name and the rename back to back: only between these two calls can a killed tool
+    // leave the new content beside the file.
+    if (temp.name.empty() && !nameTemp(fs, folder, path, temp)) {
+        return fail(RewriteFailure::Step::Name);
     }
+    if (fs.rename(temp.name.c_str(), path.c_str()) != 0) return fail(RewriteFailure::Step::Rename);
+    ::close(fd);  // nothing left to report: the content reached the disk with the fsync
     syncFolder(folder);
     return std::nullopt;
 }

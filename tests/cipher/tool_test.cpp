@@ -111,11 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
 // The real file system, except that one kind of call fails with a chosen error.
 class FailingFileSystem : public FileSystem {
   public:
-    enum class Call { None, Read, MakeTemp, Write, Fsync, Rename };
-    FailingFileSystem(Call call, int error) : call_(call), error_(error) {}
+    // MakeTemp: the folder takes no temporary file at all, named or unnamed.
+    enum class Call { None, Read, MakeTemp, NameTemp, Write, Fsync, Rename };
+    // `unnamedFiles` false: a file system without unnamed files, where the tool must fall back
+    // to a named temporary file.
+    FailingFileSystem(Call call, int error, bool unnamedFiles = true)
+        : call_(call), error_(error), unnamedFiles_(unnamedFiles) {}
 
     ssize_t read(int fd, void* buffer, std::size_t size) override {
         return call_ == Call::Read ? fail() : FileSystem::read(fd, buffer, size);
+    }
+    int makeUnnamedTemp(const char* folder) override {
+        if (!unnamedFiles_) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return call_ == Call::MakeTemp ? fail() : FileSystem::makeUnnamedTemp(folder);
+    }
+    int nameTemp(int fd, const char* path) override {
+        return call_ == Call::NameTemp ? fail() : FileSystem::nameTemp(fd, path);
     }
     int makeTemp(char* pathTemplate) override {
         return call_ == Call::MakeTemp ? fail() : FileSystem::makeTemp(pathTemplate);
@@ -137,6 +151,7 @@ class FailingFileSystem : public FileSystem {
     }
     Call call_;
     int error_;
+    bool unnamedFiles_;
     int writes_ = 0;
 };
 
@@ -154,6 +169,7 @@ struct FailureCase {
     const char* answerSuffix = "";           // appended to the path typed
     std::optional<std::string> answer = "";  // replaces the path when set to nothing or ""
     bool typesPath = true;
+    bool unnamedFiles = true;  // false: the file system has no unnamed temporary files
 };
 
 std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
@@ -172,7 +188,7 @@ TEST_P(ToolFailureTest, StopsWithAMessageAndChangesNothing) {
 
     ScriptedDialogs dialogs(c.typesPath ? std::optional<std::string>(path + c.answerSuffix)
                                         : c.answer);
-    FailingFileSystem fs(c.call, c.error);
+    FailingFileSystem fs(c.call, c.error, c.unnamedFiles);
     EXPECT_NE(runTool(c.direction, dialogs, fs), 0);
 
     ASSERT_EQ(dialogs.told.size(), 1u);
@@ -277,6 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
                     .call = FailingFileSystem::Call::Write,
                     .error = ENOSPC,
                     .says = "无法写入"},
+        FailureCase{.label = "NamingTheNewContentFails",
+                    .direction = Direction::Decrypt,
+                    .content = kText,
+                    .mode = 0640,
+                    .call = FailingFileSystem::Call::NameTemp,
+                    .error = ENOSPC,
+                    .says = "无法写入"},
         FailureCase{.label = "SyncFails",
                     .direction = Direction::Decrypt,
                     .content = kText,
@@ -290,8 +313,47 @@ INSTANTIATE_TEST_SUITE_P(
                     .mode = 0640,
                     .call = FailingFileSystem::Call::Rename,
                     .error = EBUSY,
-                    .says = "无法写入"}),
+                    .says = "无法写入"},
+        // Where the file system has no unnamed files the temporary file is named from the
+        // start, and is removed again whatever fails.
+        FailureCase{.label = "NamedTempFolderRefuses",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0644,
+                    .call = FailingFileSystem::Call::MakeTemp,
+                    .error = EACCES,
+                    .says = "不允许创建临时文件",
+                    .unnamedFiles = false},
+        FailureCase{.label = "NamedTempWriteFails",
+                    .direction = Direction::Encrypt,
+                    .content = kText,
+                    .mode = 0640,
+                    .call = FailingFileSystem::Call::Write,
+                    .error = ENOSPC,
+                    .says = "无法写入",
+                    .unnamedFiles = false},
+        FailureCase{.label = "NamedTempRenameFails",
+                    .direction = Direction::Decrypt,
+                    .content = kText,
+                    .mode = 0600,
+                    .call = FailingFileSystem::Call::Rename,
+                    .error = EBUSY,
+                    .says = "无法写入",
+                    .unnamedFiles = false}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Without unnamed temporary files the tools work as well, through a named one.
+TEST(ToolFallBackTest, ShiftsThroughANamedTemporaryFile) {
+    ScratchFolder folder;
+    const std::string path = folder / "note.txt";
+    writeBytes(path, "abc\r\nkeep\r\n", 0604);
+    FailingFileSystem noUnnamedFiles(FailingFileSystem::Call::None, 0, false);
+    ScriptedDialogs encrypt(path);
+    EXPECT_EQ(runTool(Direction::Encrypt, encrypt, noUnnamedFiles), 0);
+    EXPECT_EQ(readBytes(path), "JKL\r\nkeep\r\n");
+    EXPECT_EQ(modeOf(path), 0604u);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"note.txt"});
+}
 
 // ---- the round trip holds for any GBK text -----------------------------------------------------
 

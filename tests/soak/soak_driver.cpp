@@ -27,6 +27,7 @@ std::string Driver::run(const Event& e) {
     test::FakeView& view = board_->view;
     brokenAtBox_.clear();
     congratulated_ = false;
+    const long movesBefore = s.moveCount;
     try {
         switch (e.kind) {
             case Event::Kind::Command:
@@ -54,6 +55,10 @@ std::string Driver::run(const Event& e) {
         }
     } catch (const std::exception& failure) {
         return std::string("the game threw: ") + failure.what() + "\n";
+    }
+    if (s.moveCount > movesBefore) {
+        tally_.moves += s.moveCount - movesBefore;
+        if (e.kind == Event::Kind::ButtonUp) tally_.movesByHand += s.moveCount - movesBefore;
     }
     view.messages.clear();  // answered
     const bool solverRan =
@@ -108,6 +113,7 @@ void Driver::buttonDown(int button) {
     if (held_ == 0) grab_ = discUnderPointer();
     held_ |= button;
     if (grab_ == 0) return;
+    ++tally_.pressesOnDiscs;
     const test::FakeView& view = board_->view;
     pressDisc(board_->s, board_->view, Int16(grab_), Int16(held_), 0,
               x_ - view.left(Control::Disc, grab_), y_ - view.top(Control::Disc, grab_));
@@ -140,8 +146,10 @@ int Driver::discUnderPointer() const {
 
 void Driver::atMessage(const Message& m) {
     const GameState& s = board_->s;
+    ++tally_.boxes;
     if (m.title == "恭喜") {
         congratulated_ = true;
+        ++tally_.completions;
         const std::string expected = "恭喜您在" + decimal(s.moveCount) + "次移动后完成任务！！";
         if (m.body != expected || s.pegStack[3][0] != s.discCount)
             brokenAtBox_ += "a congratulation \"" + m.body + "\" after " + decimal(s.moveCount) +

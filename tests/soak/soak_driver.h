@@ -21,6 +21,16 @@ class Driver {
 
     const test::Board& board() const { return *board_; }
     long checksMade() const { return checks_; }
+    // What the session has reached so far, to show that the soak gets where it matters.
+    struct Tally {
+        long moves = 0;           // discs moved, by hand or by a demonstration
+        long movesByHand = 0;     // of them, dropped with the mouse
+        long completions = 0;     // congratulations
+        long boxes = 0;           // message boxes answered
+        long pressesOnDiscs = 0;  // button presses that fell on a disc
+    };
+    const Tally& tally() const { return tally_; }
+
     // Whether the last event ended with the congratulation.
     bool congratulated() const { return congratulated_; }
 
@@ -51,6 +61,7 @@ class Driver {
     float boxWidth_ = 0, boxHeight_ = 0;
     std::string brokenAtBox_;
     bool congratulated_ = false;
+    Tally tally_;
     long checks_ = 0;
 };
 

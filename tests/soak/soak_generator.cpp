@@ -121,7 +121,7 @@ void Generator::planCommand(const Driver& driver) {
     // Runs long enough to finish the puzzle now and then, for every disc count.
     const int n = std::max<int>(s.discCount, 1);
     auto run = [&](Command c, int longest) {
-        const int steps = chance(25) ? 1 + roll(longest) : 1;
+        const int steps = chance(6) ? 1 + roll(longest) : 1;
         for (int k = 0; k < steps; ++k) planned_.push_back(Event{Event::Kind::Command, int(c)});
     };
     const int r = roll(100);

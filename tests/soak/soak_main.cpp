@@ -74,7 +74,12 @@ int main(int argc, char** argv) {
             std::cout << "  " << k + 1 << ". " << describe(shortest[k]) << "\n";
         return 1;
     }
-    std::printf("kestrom_soak: seed %llu: %ld events run, %ld checks made, no fault (%.1f s)\n",
-                options.seed, options.events, driver.checksMade(), secondsSince(start));
+    const Driver::Tally& t = driver.tally();
+    std::printf(
+        "kestrom_soak: seed %llu: %ld events run, %ld checks made, no fault (%.1f s)\n"
+        "  reached: %ld presses on discs, %ld moves (%ld by hand), %ld completions, %ld message "
+        "boxes\n",
+        options.seed, options.events, driver.checksMade(), secondsSince(start), t.pressesOnDiscs,
+        t.moves, t.movesByHand, t.completions, t.boxes);
     return 0;
 }
