@@ -8,10 +8,39 @@
 #include <new>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTROM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROM_ASAN 1
+#endif
+#endif
+#if defined(KESTROM_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace kestrom::cipher {
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// Under AddressSanitizer the mapping's bytes outside the buffer are marked unusable, so that a
+// read past either end is reported as it would be for memory from the heap.
+void fence(void* mapping, std::size_t mappingSize, char* data, std::size_t size, bool on) {
+#if defined(KESTROM_ASAN)
+    constexpr std::size_t kPage = 4096;  // the mapping reaches to the end of its last page
+    char* start = static_cast<char*>(mapping);
+    char* end = start + ((mappingSize + kPage - 1) & ~(kPage - 1));
+    if (on) {
+        ASAN_POISON_MEMORY_REGION(start, std::size_t(data - start));
+        ASAN_POISON_MEMORY_REGION(data + size, std::size_t(end - (data + size)));
+    } else {
+        ASAN_UNPOISON_MEMORY_REGION(start, std::size_t(end - start));
+    }
+#else
+    (void)mapping, (void)mappingSize, (void)data, (void)size, (void)on;
+#endif
+}
 
 }  // namespace
 
@@ -33,6 +62,7 @@ LargeBuffer::LargeBuffer(std::size_t size) : size_(size) {
 #endif
     }
     data_ = reinterpret_cast<char*>(start);
+    fence(mapping_, mappingSize_, data_, size_, true);
 }
 
 LargeBuffer::~LargeBuffer() {
@@ -57,7 +87,10 @@ LargeBuffer& LargeBuffer::operator=(LargeBuffer&& other) noexcept {
 }
 
 void LargeBuffer::release() {
-    if (mapping_ != nullptr) ::munmap(mapping_, mappingSize_);
+    if (mapping_ != nullptr) {
+        fence(mapping_, mappingSize_, data_, size_, false);
+        ::munmap(mapping_, mappingSize_);
+    }
     mapping_ = nullptr;
     data_ = nullptr;
     size_ = 0;

@@ -212,30 +212,28 @@ bool isMoveLine(std::string_view line, long number, long discs) {
 
 }  // namespace
 
+std::string brokenMoveLog(std::string_view log, long moveCount, int discCount) {
+    std::ostringstream out;
+    long lines = 0;
+    if (!take(log, kMoveLogHeader)) return "the move log does not start with its header\n";
+    while (!log.empty()) {
+        const std::size_t end = log.find(kCrLf);
+        if (end == std::string_view::npos) return "the move log ends in a line without CR LF\n";
+        if (!isMoveLine(log.substr(0, end), lines + 1, discCount)) {
+            out << "move log line " << lines + 1 << " reads \"" << log.substr(0, end) << "\"\n";
+            return out.str();
+        }
+        ++lines;
+        log.remove_prefix(end + kCrLf.size());
+    }
+    if (lines != moveCount)
+        out << "the move log holds " << lines << " moves, the move count is " << moveCount << "\n";
+    return out.str();
+}
+
 std::string brokenRecords(const GameState& s, const FakeView& view) {
     std::ostringstream out;
-    std::string_view log = s.moveLog;
-    long lines = 0;
-    if (!take(log, kMoveLogHeader)) {
-        out << "the move log does not start with its header\n";
-    } else {
-        while (!log.empty()) {
-            const std::size_t end = log.find(kCrLf);
-            if (end == std::string_view::npos) {
-                out << "the move log ends in a line without CR LF\n";
-                break;
-            }
-            if (!isMoveLine(log.substr(0, end), lines + 1, s.discCount)) {
-                out << "move log line " << lines + 1 << " reads \"" << log.substr(0, end) << "\"\n";
-                break;
-            }
-            ++lines;
-            log.remove_prefix(end + kCrLf.size());
-        }
-        if (log.empty() && lines != s.moveCount)
-            out << "the move log holds " << lines << " moves, the move count is " << s.moveCount
-                << "\n";
-    }
+    out << brokenMoveLog(s.moveLog, s.moveCount, s.discCount);
     const std::string counter = s.moveCount == 0 ? "" : decimal(s.moveCount);
     if (view.at(Control::MoveCounter, 0).caption != counter)
         out << "the counter shows \"" << view.at(Control::MoveCounter, 0).caption

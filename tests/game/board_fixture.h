@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "board.h"
 #include "fake_view.h"
@@ -38,6 +39,10 @@ std::string brokenInvariants(const GameState& s, const FakeView& view, int heldL
 // uses still untouched. The other checks index the tables only once this one holds.
 // `solverTables`: also scans the two solver tables, which only the solver commands write.
 std::string brokenBounds(const GameState& s, bool solverTables = false);
+
+// A move log as the user reads it: the header, then exactly one line per move, numbered 1 to
+// `moveCount`, each naming a disc up to `discCount` and two different pegs; lines end in CR LF.
+std::string brokenMoveLog(std::string_view log, long moveCount, int discCount);
 
 // What the user reads: the move log holds the header and exactly one line per move since the
 // last new game, numbered 1 to the move count; the counter shows the move count (nothing

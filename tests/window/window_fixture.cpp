@@ -97,14 +97,13 @@ std::vector<Box> WindowTest::press(Qt::Key key, const std::function<void()>& whi
 
 std::vector<Box> WindowTest::pressWith(Qt::KeyboardModifiers modifiers, Qt::Key key,
                                        const std::function<void()>& whileUp) {
-    // A box that was up took the activation; keys reach the menu only in the active window.
+    // A box that was up took the activation, and the offscreen platform does not give it back
+    // as a desktop does; keys reach the menu only in the active window.
+    form_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     return answering([&] { QTest::keyClick(form_.get(), key, modifiers); }, whileUp);
 }
 
-namespace {
-
-// One mouse event on `target` with the pointer at `at` in the client area.
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {
     QWidget* area = target->parentWidget();
@@ -114,8 +113,6 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
                       held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
-
-}  // namespace
 
 DragTrace WindowTest::drag(int i, QPoint to, std::vector<Qt::MouseButton> down,
                            std::vector<Qt::MouseButton> up) {

@@ -87,6 +87,11 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> form_;
 };
 
+// One mouse event on `target`, a child of the client area, with the pointer at `at` in the client
+// area: `button` is the one that changed (none for a move), `held` those down after it.
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held);
+
 // Twips per pixel of the screen the window is on.
 double twipsPerPixel(const QWidget& w);
 

@@ -1,0 +1,176 @@
+// A shorter soak of the real window: random key clicks, menu choices, resizes above and below
+// the smallest board, and mouse gestures with every button combination on MainWindow itself,
+// some with a key or a resize in mid-drag, every message box answered. After each action the
+// board, the counter and both text boxes are read back from the widgets and checked.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board_fixture.h"
+#include "window_fixture.h"
+
+namespace kestrom::test {
+namespace {
+
+constexpr int kActions = 1000;
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class WindowSoak : public WindowTest {
+  protected:
+    int roll(int below) { return int(random_() % unsigned(below)); }
+
+    // Everything the user can read, checked against the game and itself.
+    std::string broken();
+    // One random action; says what it did.
+    std::string act();
+
+  private:
+    std::string keyClick();
+    std::string resize();
+    std::string dragDisc();
+    std::string interruptedDrag();
+    int anyDisc();
+    QPoint anyPoint();
+
+    std::mt19937 random_{20260513};
+};
+
+std::string WindowSoak::broken() {
+    std::string out = brokenBounds(state());
+    if (!out.empty()) return out;
+    const std::string screen = screenBoard(), recorded = stateBoard();
+    if (screen != recorded)
+        out += "the screen shows " + screen + ", the game has " + recorded + "\n";
+    const auto* counter = form().findChild<QLabel*>(QStringLiteral("moveCounter"));
+    const std::string shown = counter->text().toStdString();
+    const long moves = shown.empty() ? 0 : std::stol(shown);
+    if (moves != state().moveCount)
+        out += "the counter shows \"" + shown + "\" after " + std::to_string(state().moveCount) +
+               " moves\n";
+    // The boxes show one line per CR LF of their logs.
+    const std::string log = box("moveLogBox")->toPlainText().toStdString();
+    out += brokenMoveLog(replaced(log, "\n", "\r\n"), moves, state().discCount);
+    if (box("strategyBox")->toPlainText().toStdString() !=
+        replaced(state().strategyLog, "\r\n", "\n"))
+        out += "the strategy box does not show the strategy log\n";
+    return out;
+}
+
+std::string WindowSoak::act() {
+    const int r = roll(100);
+    if (r < 35) return keyClick();
+    if (r < 45) {
+        const int n = 1 + (roll(3) == 0 ? roll(10) : roll(4));
+        chooseDiscs(n);
+        return "choose " + std::to_string(n) + " discs";
+    }
+    if (r < 53) return resize();
+    if (r < 90) return dragDisc();
+    return interruptedDrag();
+}
+
+std::string WindowSoak::keyClick() {
+    static const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5,
+                                   Qt::Key_F5, Qt::Key_F5, Qt::Key_F6, Qt::Key_F6, Qt::Key_F6};
+    const Qt::Key key = keys[roll(10)];
+    press(key);
+    return "F" + std::to_string(key - Qt::Key_F1 + 1);
+}
+
+std::string WindowSoak::resize() {
+    // The board is laid out from 400 x 334 pixels up; smaller windows keep the last layout.
+    const int w = 200 + roll(1100), h = 150 + roll(750);
+    form().resize(w, h);
+    QElapsedTimer waited;
+    waited.start();
+    while (form().size() != QSize(w, h) && waited.elapsed() < 100) QTest::qWait(5);
+    QApplication::processEvents();
+    return "resize to " + std::to_string(w) + " x " + std::to_string(h);
+}
+
+int WindowSoak::anyDisc() {
+    const GameState& s = state();
+    if (s.discCount == 0) return 1 + roll(10);  // none is in play, none can be picked up
+    if (roll(4) == 0) return 1 + roll(s.discCount);
+    for (;;) {
+        const int p = 1 + roll(3);
+        if (s.pegStack[p][0] > 0) return s.pegStack[p][s.pegStack[p][0]];
+    }
+}
+
+QPoint WindowSoak::anyPoint() {
+    const int width = client()->width(), height = client()->height();
+    QLabel* caption = label("pegCaption", 1);
+    switch (roll(6)) {
+        case 0:  // the dead band between two pegs' zones
+            return {int(form().frameGeometry().width() * (1 + roll(2)) / 3.0), overPeg(2).y()};
+        case 1:  // below the captions
+            return {overPeg(1 + roll(3)).x(), caption->y() + caption->height() + 2 + roll(40)};
+        case 2:  // above the client area or outside the window
+            return roll(2) == 0 ? QPoint(roll(width), -2 - roll(30))
+                                : QPoint(width + 5 + roll(200), roll(height));
+        default:
+            return overPeg(1 + roll(3));
+    }
+}
+
+std::string WindowSoak::dragDisc() {
+    const int disc = anyDisc();
+    if (!label("disc", disc)->isVisible()) return "nothing to drag";
+    const QPoint to = anyPoint();
+    std::vector<Qt::MouseButton> down{Qt::LeftButton};
+    const int combo = roll(10);
+    if (combo == 7) down = {Qt::RightButton};
+    if (combo == 8) down = {Qt::LeftButton, Qt::RightButton};
+    if (combo == 9) down = {Qt::MiddleButton, Qt::LeftButton};
+    std::vector<Qt::MouseButton> up = down;
+    if (roll(2) == 0) std::reverse(up.begin(), up.end());
+    answering([&] { drag(disc, to, down, up); });
+    std::ostringstream said;
+    said << "drag disc(" << disc << ") with " << down.size() << " button(s) to (" << to.x() << ", "
+         << to.y() << ")";
+    return said.str();
+}
+
+std::string WindowSoak::interruptedDrag() {
+    const int disc = anyDisc();
+    QLabel* held = label("disc", disc);
+    if (!held->isVisible()) return "nothing to drag";
+    const QPoint from = held->geometry().center(), to = anyPoint();
+    answering([&] {
+        sendMouse(held, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(held, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    });
+    const std::string meanwhile = roll(3) == 0 ? resize() : keyClick();
+    answering([&] {
+        sendMouse(held, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        sendMouse(held, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    });
+    return "drag disc(" + std::to_string(disc) + ") with " + meanwhile + " in mid-drag";
+}
+
+TEST_F(WindowSoak, EveryActionLeavesTheWindowShowingTheGame) {
+    std::vector<std::string> done;
+    for (int k = 0; k < kActions; ++k) {
+        done.push_back(act());
+        const std::string what = broken();
+        if (what.empty()) continue;
+        std::string actions;
+        for (std::size_t i = 0; i < done.size(); ++i)
+            actions += "  " + std::to_string(i + 1) + ". " + done[i] + "\n";
+        FAIL() << what << "after these actions:\n" << actions;
+    }
+}
+
+}  // namespace
+}  // namespace kestrom::test
