@@ -80,8 +80,8 @@ std::string_view afterFirstLine(std::string_view content, std::size_t lineLength
     return content.substr(at);
 }
 
-// The shifted line, made a part at a time in one small buffer, as often as it is needed: once to
-// prove it can be undone and once to write it. A long line never has a second full copy.
+// The shifted line, made a part at a time in one small buffer, each part checked and written
+// before the next is made. A long line never has a second full copy.
 class LineParts {
   public:
     LineParts(std::string_view line, Direction d)
@@ -151,32 +151,40 @@ FileOutcome shiftOpenFile(const std::string& path, Direction d, FileSystem& fs) 
     const std::string_view line = firstLine(content);
     LineParts parts(line, d);
     ReadBackCheck check(line, d);
-    std::optional<Fault> fault =
-        parts.each([&](std::string_view part) { return check.take(part); });
-    if (!fault) fault = check.finish();
-    if (fault) {
-        FileOutcome refused = failed(fault->kind == Fault::Kind::Overflow ? Problem::Overflow
+    std::optional<Fault> fault;
+    const auto refused = [&] {
+        FileOutcome refusal = failed(fault->kind == Fault::Kind::Overflow ? Problem::Overflow
                                                                           : Problem::NotReversible);
-        refused.fault = fault;
-        refused.character = std::string(line.substr(fault->offset, fault->width));
-        return refused;
-    }
+        refusal.fault = fault;
+        refusal.character = std::string(line.substr(fault->offset, fault->width));
+        return refusal;
+    };
 
     // Rewrite the file the name leads to, so that a symbolic link stays a link.
     std::unique_ptr<char, decltype(&::free)> target(::realpath(path.c_str(), nullptr), &::free);
     if (!target) return failed(Problem::CannotWrite, errno);
 
+    // One pass: each part is shifted once, checked and written. The file itself is touched
+    // only once the whole line is known to come back; a line that would not is refused and
+    // its half-written temporary file goes.
     const auto fill = [&](const Put& put) {
         bool written = true;
-        parts.each([&](std::string_view part) { return written = put(part); });
-        return written && put("\r\n") && put(afterFirstLine(content, line.size()));
+        fault = parts.each(
+            [&](std::string_view part) { return check.take(part) && (written = put(part)); });
+        if (!fault && written) fault = check.finish();
+        return !fault && written && put("\r\n") && put(afterFirstLine(content, line.size()));
     };
-    if (const auto failure = rewriteFile(target.get(), fill, status, fs)) {
-        return failed(failure->step == RewriteFailure::Step::CreateTemp ? Problem::FolderRefusesTemp
-                                                                        : Problem::CannotWrite,
-                      failure->error);
+    const auto failure = rewriteFile(target.get(), fill, status, fs);
+    if (fault) return refused();
+    if (!failure) return FileOutcome{};
+    if (failure->step != RewriteFailure::Step::CreateTemp) {
+        return failed(Problem::CannotWrite, failure->error);
     }
-    return FileOutcome{};
+    // No temporary file, so the line was not looked at: a line that cannot be shifted is still
+    // the first thing to tell.
+    fault = parts.each([&](std::string_view part) { return check.take(part); });
+    if (!fault) fault = check.finish();
+    return fault ? refused() : failed(Problem::FolderRefusesTemp, failure->error);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Shifting the first line of a 64 MiB single-line file in place (read, shift, check, safe
-// rewrite) against a plain copy of the same file (read it all, write it all to a new file),
-// measured in the same run. Each run happens in a child process of its own so that its peak
-// resident memory can be read from wait4().
+// rewrite) against two copies of the same file measured in the same run: a plain copy (read it
+// all, write it all to a new file) and a durable copy, the least any safe rewrite must do (read
+// it, write a temporary file, fsync it, rename it over the original, sync the folder). Each run
+// happens in a child process of its own so that its peak resident memory can be read from
+// wait4().
 //
-// Goals: a shift takes at most twice as long as the copy; its peak memory stays within three
-// times the file's size.
+// Goals: a shift takes at most 1.3 times as long as the durable copy and at most twice as long
+// as the plain one; its peak memory stays within three times the file's size.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -66,26 +68,51 @@ Run inChild(Work work) {
     return Run{seconds, usage.ru_maxrss};
 }
 
-bool plainCopy(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY);
+bool readWhole(const std::string& path, std::string& content) {
+    const int in = ::open(path.c_str(), O_RDONLY);
     struct stat status {};
     if (in < 0 || ::fstat(in, &status) != 0) return false;
-    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    content.assign(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t have = 0;
     while (have < content.size()) {
         const ssize_t n = ::read(in, content.data() + have, content.size() - have);
         if (n <= 0) return false;
         have += static_cast<std::size_t>(n);
     }
-    ::close(in);
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0) return false;
+    return ::close(in) == 0;
+}
+
+bool writeWhole(int out, const std::string& content) {
     for (std::size_t done = 0; done < content.size();) {
         const ssize_t n = ::write(out, content.data() + done, content.size() - done);
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
-    return ::close(out) == 0;
+    return true;
+}
+
+bool plainCopy(const std::string& from, const std::string& to) {
+    std::string content;
+    if (!readWhole(from, content)) return false;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    return out >= 0 && writeWhole(out, content) && ::close(out) == 0;
+}
+
+// The file copied onto itself the safe way: what any rewrite that survives a crash must do. It
+// streams through one small buffer, the cheapest way to read and write every byte.
+bool durableCopy(const std::string& path, const std::string& folder) {
+    const int in = ::open(path.c_str(), O_RDONLY);
+    const std::string temp = folder + "/.line.txt.durable";
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (in < 0 || out < 0) return false;
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) != 0;) {
+        if (n < 0 || ::write(out, buffer.data(), std::size_t(n)) != n) return false;
+    }
+    if (::close(in) != 0 || ::fsync(out) != 0 || ::close(out) != 0) return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) return false;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    return dir >= 0 && ::fsync(dir) == 0 && ::close(dir) == 0;
 }
 
 // Mixed Chinese (GBK) and ASCII text on one line, as a long document might be, without "$".
@@ -154,20 +181,29 @@ void measure(const char* label, double chineseShare, const std::string& folder) 
         };
     };
 
-    std::vector<double> copyTimes, shiftTimes;
+    std::vector<double> copyTimes, durableTimes, shiftTimes;
     long copyPeak = 0, shiftPeak = 0;
     for (int round = 0; round < kRounds; ++round) {
-        // Alternate the order and the direction so that neither side always runs first and the
-        // file returns to its original text after each pair of shifts.
+        // Rotate the order and alternate the direction so that no side always runs first and
+        // the file returns to its original text after each pair of shifts.
         for (int half = 0; half < 2; ++half) {
             const Direction d = half == 0 ? Direction::Encrypt : Direction::Decrypt;
             std::filesystem::remove(copy);
-            const bool copyFirst = (round + half) % 2 == 0;
-            Run c{}, s{};
-            if (copyFirst) c = inChild([&] { return plainCopy(path, copy); });
-            s = inChild(shift(d));
-            if (!copyFirst) c = inChild([&] { return plainCopy(path, copy); });
+            Run c{}, durable{}, s{};
+            for (int k = 0; k < 3; ++k) {
+                switch ((round * 2 + half + k) % 3) {
+                    case 0:
+                        c = inChild([&] { return plainCopy(path, copy); });
+                        break;
+                    case 1:
+                        durable = inChild([&] { return durableCopy(path, folder); });
+                        break;
+                    default:
+                        s = inChild(shift(d));
+                }
+            }
             copyTimes.push_back(c.seconds);
+            durableTimes.push_back(durable.seconds);
             shiftTimes.push_back(s.seconds);
             copyPeak = std::max(copyPeak, c.peakKiB);
             shiftPeak = std::max(shiftPeak, s.peakKiB);
@@ -181,13 +217,21 @@ void measure(const char* label, double chineseShare, const std::string& folder) 
     }
 
     const double mib = static_cast<double>(kFileSize) / (1 << 20);
-    const double copyTime = median(copyTimes), shiftTime = median(shiftTimes);
+    const double copyTime = median(copyTimes), durableTime = median(durableTimes),
+                 shiftTime = median(shiftTimes);
     std::printf("[%s] file size:              %.0f MiB, one line\n", label, mib);
     std::printf("[%s] plain copy, median:     %.1f ms (read all, write all to a new file)\n", label,
                 copyTime * 1e3);
+    std::printf(
+        "[%s] durable copy, median:   %.1f ms (read, write a temporary file, fsync, rename "
+        "over, sync the folder)\n",
+        label, durableTime * 1e3);
     std::printf("[%s] shift in place, median: %.1f ms (read, shift, check, write, fsync, rename)\n",
                 label, shiftTime * 1e3);
-    std::printf("[%s] time ratio shift/copy:  %.2f (goal <= 2)\n", label, shiftTime / copyTime);
+    std::printf("[%s] time ratio shift/durable copy: %.2f (goal <= 1.3)\n", label,
+                shiftTime / durableTime);
+    std::printf("[%s] time ratio shift/plain copy:   %.2f (goal <= 2)\n", label,
+                shiftTime / copyTime);
     std::printf("[%s] peak memory, copy:      %.1f MiB\n", label, copyPeak / 1024.0);
     std::printf("[%s] peak memory, shift:     %.1f MiB\n", label, shiftPeak / 1024.0);
     std::printf("[%s] peak memory/file size:  %.2f (goal <= 3)\n", label, shiftPeak / 1024.0 / mib);
