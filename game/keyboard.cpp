@@ -38,7 +38,8 @@ void drop(GameState& s, BoardView& view, Int16 peg) {
     s.liftedLabel = 0;
     describeDisc(s, view, label);
     s.dropPeg = peg;
-    checkMove(s, view, s.draggedLabel, s.dragFromPeg, s.dropPeg);
+    s.draggedLabel = 0;  // the drop ends the drag, as a release does
+    checkMove(s, view, label, s.dragFromPeg, s.dropPeg);
 }
 
 }  // namespace

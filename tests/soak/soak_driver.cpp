@@ -8,7 +8,9 @@
 #include "board.h"
 #include "demo.h"
 #include "dragging.h"
+#include "hint.h"
 #include "introduction.h"
+#include "keyboard.h"
 #include "listing.h"
 #include "logs.h"
 #include "resize.h"
@@ -33,7 +35,11 @@ std::string Driver::run(const Event& e) {
             case Event::Kind::Command:
                 command(Command(e.value));
                 break;
+            case Event::Kind::RunTick:
+                stepRun();
+                break;
             case Event::Kind::ChooseDiscs:
+                running_.reset();  // as every command does, the menu's stops a run
                 chooseDiscCount(s, view, Int16(e.value));
                 break;
             case Event::Kind::Resize:
@@ -58,18 +64,28 @@ std::string Driver::run(const Event& e) {
     }
     if (s.moveCount > movesBefore) {
         tally_.moves += s.moveCount - movesBefore;
-        if (e.kind == Event::Kind::ButtonUp) tally_.movesByHand += s.moveCount - movesBefore;
+        const bool byHand =
+            e.kind == Event::Kind::ButtonUp ||
+            (e.kind == Event::Kind::Command && Command(e.value) >= Command::PegKey1 &&
+             Command(e.value) <= Command::PegKey3);
+        if (byHand) tally_.movesByHand += s.moveCount - movesBefore;
     }
     view.messages.clear();  // answered
     const bool solverRan =
-        e.kind == Event::Kind::Command && (Command(e.value) == Command::DemonstrationStep ||
-                                           Command(e.value) == Command::DecompositionStep);
+        e.kind == Event::Kind::RunTick ||
+        (e.kind == Event::Kind::Command && (Command(e.value) == Command::DemonstrationStep ||
+                                            Command(e.value) == Command::DecompositionStep ||
+                                            Command(e.value) == Command::DemonstrationRun ||
+                                            Command(e.value) == Command::DecompositionRun));
     return brokenAtBox_ + broken(solverRan);
 }
 
 void Driver::command(Command c) {
     GameState& s = board_->s;
     test::FakeView& view = board_->view;
+    if (c == Command::DemonstrationRun) return toggleRun(AutoRun::Demonstration);
+    if (c == Command::DecompositionRun) return toggleRun(AutoRun::Decomposition);
+    running_.reset();  // any other command ends a self-running demonstration first
     switch (c) {
         case Command::Introduction:
             showIntroduction(view);
@@ -89,7 +105,38 @@ void Driver::command(Command c) {
         case Command::DecompositionStep:
             decompositionStep(s, view);
             break;
+        case Command::PegKey1:
+        case Command::PegKey2:
+        case Command::PegKey3:
+            pegKey(s, view, Int16(int(c) - int(Command::PegKey1) + 1));
+            break;
+        case Command::PutBack:
+            putBackLiftedDisc(s, view);
+            break;
+        case Command::KeyboardHelp:
+            showKeyboardHelp(view);
+            break;
+        case Command::Hint:
+            showHint(s, view);
+            break;
+        case Command::DemonstrationRun:
+        case Command::DecompositionRun:
+            break;
     }
+}
+
+void Driver::toggleRun(AutoRun run) {
+    const bool same = running_ == run;
+    running_.reset();
+    if (same) return;
+    running_ = run;
+    stepRun();  // the first step comes at once
+}
+
+void Driver::stepRun() {
+    if (!running_) return;
+    const AutoRun run = *running_;
+    if (!stepAutoRun(board_->s, board_->view, run) && running_ == run) running_.reset();
 }
 
 void Driver::resize(float width, float height) {
@@ -114,6 +161,7 @@ void Driver::buttonDown(int button) {
     held_ |= button;
     if (grab_ == 0) return;
     ++tally_.pressesOnDiscs;
+    running_.reset();  // a press on a disc stops a self-running demonstration
     const test::FakeView& view = board_->view;
     pressDisc(board_->s, board_->view, Int16(grab_), Int16(held_), 0,
               x_ - view.left(Control::Disc, grab_), y_ - view.top(Control::Disc, grab_));
@@ -155,7 +203,8 @@ void Driver::atMessage(const Message& m) {
             brokenAtBox_ += "a congratulation \"" + m.body + "\" after " + decimal(s.moveCount) +
                             " moves with " + decimal(s.pegStack[3][0]) + " of " +
                             decimal(s.discCount) + " discs on peg 3\n";
-    } else if (m.title != "提示" && m.title != "警告" && m.title != "警告！" && m.title != "介绍") {
+    } else if (m.title != "提示" && m.title != "警告" && m.title != "警告！" && m.title != "介绍" &&
+               m.title != "键盘操作") {
         brokenAtBox_ += "a box titled \"" + m.title + "\"\n";
     }
     // The board behind the box is what the user sees while reading it.

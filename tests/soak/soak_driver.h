@@ -3,8 +3,10 @@
 // after each one, and at every message box, against everything the game promises.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "auto_run.h"
 #include "board_fixture.h"
 #include "soak_event.h"
 
@@ -40,9 +42,14 @@ class Driver {
     float pointerY() const { return y_; }
     int buttonsHeld() const { return held_; }
     int grabbedLabel() const { return grab_; }
+    // The demonstration or decomposition running by itself, if one is.
+    std::optional<AutoRun> running() const { return running_; }
 
   private:
     void command(Command c);
+    // The window's run timer: starts or stops a run, and gives it one step.
+    void toggleRun(AutoRun run);
+    void stepRun();
     void resize(float width, float height);
     void pointerTo(float x, float y);
     void buttonDown(int button);
@@ -57,6 +64,7 @@ class Driver {
     float x_ = 0, y_ = 0;
     int held_ = 0;
     int grab_ = 0;
+    std::optional<AutoRun> running_;
     bool resizeAtBox_ = false;
     float boxWidth_ = 0, boxHeight_ = 0;
     std::string brokenAtBox_;

@@ -22,6 +22,22 @@ const char* commandName(int command) {
             return "F5 (demonstration step)";
         case Command::DecompositionStep:
             return "F6 (decomposition step)";
+        case Command::PegKey1:
+            return "F7 (peg key 1)";
+        case Command::PegKey2:
+            return "F8 (peg key 2)";
+        case Command::PegKey3:
+            return "F9 (peg key 3)";
+        case Command::PutBack:
+            return "Escape (put the lifted disc back)";
+        case Command::KeyboardHelp:
+            return "Shift+F1 (keyboard help)";
+        case Command::Hint:
+            return "F12 (hint)";
+        case Command::DemonstrationRun:
+            return "Shift+F5 (demonstration runs by itself)";
+        case Command::DecompositionRun:
+            return "Shift+F6 (decomposition runs by itself)";
     }
     return "unknown command";
 }
@@ -45,6 +61,9 @@ std::string describe(const Event& e) {
     switch (e.kind) {
         case Event::Kind::Command:
             out << commandName(e.value);
+            break;
+        case Event::Kind::RunTick:
+            out << "the self-running demonstration's timer fires";
             break;
         case Event::Kind::ChooseDiscs:
             out << "choose " << e.value << " discs";

@@ -16,11 +16,20 @@ enum class Command {
     ListSolution,       // F4
     DemonstrationStep,  // F5
     DecompositionStep,  // F6
+    PegKey1,            // F7: lifts the top disc of peg 1, or drops the lifted one there
+    PegKey2,            // F8
+    PegKey3,            // F9
+    PutBack,            // Escape: the lifted disc goes back
+    KeyboardHelp,       // Shift+F1
+    Hint,               // F12
+    DemonstrationRun,   // Shift+F5: the demonstration runs by itself, or stops
+    DecompositionRun,   // Shift+F6: the decomposition runs by itself, or stops
 };
 
 struct Event {
     enum class Kind {
         Command,      // `value`: a Command
+        RunTick,      // the running demonstration's or decomposition's timer fires
         ChooseDiscs,  // `value`: the disc-count menu entry, 1 to 10
         Resize,       // the window's outer size becomes x by y twips
         ResizeAtBox,  // the same, while the next message box of this event is up

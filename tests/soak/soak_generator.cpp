@@ -75,6 +75,12 @@ void Generator::planDrag(const Driver& driver) {
         to = s.demoMoves[next][2];
     } else if (!pegsWithDiscs.empty() && chance(85)) {
         label = topOf(pegsWithDiscs[roll(int(pegsWithDiscs.size()))]);
+        // Often onto a peg that takes it, so that play gets somewhere.
+        std::vector<int> legal;
+        for (int p = 1; p <= 3; ++p)
+            if (p != s.discPeg[label] && (s.pegStack[p][0] == 0 || topOf(p) < label))
+                legal.push_back(p);
+        if (!legal.empty() && chance(60)) to = legal[roll(int(legal.size()))];
     } else if (s.discCount > 0) {
         label = 1 + roll(s.discCount);  // perhaps one with another disc on it
     }
@@ -124,22 +130,38 @@ void Generator::planCommand(const Driver& driver) {
         const int steps = chance(6) ? 1 + roll(longest) : 1;
         for (int k = 0; k < steps; ++k) planned_.push_back(Event{Event::Kind::Command, int(c)});
     };
+    auto once = [&](Command c) { planned_.push_back(Event{Event::Kind::Command, int(c)}); };
     const int r = roll(100);
-    if (r < 30) {
+    if (r < 22) {
         run(Command::DemonstrationStep, (1 << n) + 2);
-    } else if (r < 50) {
+    } else if (r < 36) {
         run(Command::DecompositionStep, 3 << n);
-    } else if (r < 58) {
-        planned_.push_back(Event{Event::Kind::Command, int(Command::StartAgain)});
-    } else if (r < 72) {
+    } else if (r < 42) {
+        once(Command::StartAgain);
+    } else if (r < 52) {
         planned_.push_back(
             Event{Event::Kind::ChooseDiscs, chance(60) ? 1 + roll(4) : 1 + roll(kMaxDiscs)});
-    } else if (r < 80) {
-        planned_.push_back(Event{Event::Kind::Command, int(Command::ListSolution)});
-    } else if (r < 90) {
-        planned_.push_back(Event{Event::Kind::Command, int(Command::Introduction)});
+    } else if (r < 57) {
+        once(Command::ListSolution);
+    } else if (r < 61) {
+        once(Command::Introduction);
+    } else if (r < 65) {
+        once(Command::MinimumMoves);
+    } else if (r < 79) {
+        // The peg keys: often a lift and a drop in a row, as a user plays from the keyboard.
+        once(Command(int(Command::PegKey1) + roll(3)));
+        if (chance(70)) once(Command(int(Command::PegKey1) + roll(3)));
+    } else if (r < 82) {
+        once(Command::PutBack);
+    } else if (r < 84) {
+        once(Command::KeyboardHelp);
+    } else if (r < 89) {
+        once(Command::Hint);
     } else {
-        planned_.push_back(Event{Event::Kind::Command, int(Command::MinimumMoves)});
+        // A run by itself: started, then its timer firing, perhaps long enough to finish.
+        once(chance(50) ? Command::DemonstrationRun : Command::DecompositionRun);
+        const int ticks = chance(20) ? roll(3 << n) : roll(8);
+        for (int k = 0; k < ticks; ++k) planned_.push_back(Event{Event::Kind::RunTick});
     }
 }
 

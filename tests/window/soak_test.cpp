@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,9 +50,23 @@ class WindowSoak : public WindowTest {
 std::string WindowSoak::broken() {
     std::string out = brokenBounds(state());
     if (!out.empty()) return out;
-    const std::string screen = screenBoard(), recorded = stateBoard();
-    if (screen != recorded)
-        out += "the screen shows " + screen + ", the game has " + recorded + "\n";
+    // A disc lifted from the keyboard hangs over its peg instead of at its level: the top of
+    // its peg's list, marked as not at its level.
+    std::string expected = stateBoard();
+    if (const int lifted = state().liftedLabel; lifted != 0) {
+        const std::string number = std::to_string(state().discCount + 1 - lifted);
+        const std::size_t peg = expected.find(std::to_string(state().discPeg[lifted]) + ":");
+        const std::size_t end = std::min(expected.find(" |", peg), expected.size());
+        if (expected.compare(end - number.size(), number.size(), number) == 0)
+            expected.insert(end, "!");
+        QLabel* disc = label("disc", lifted);
+        const QRect bar = label("pegBar", state().discPeg[lifted])->geometry();
+        if (disc->geometry().bottom() >= bar.top())
+            out += "the lifted disc does not hang over its peg\n";
+    }
+    const std::string screen = screenBoard();
+    if (screen != expected)
+        out += "the screen shows " + screen + ", the game has " + expected + "\n";
     const auto* counter = form().findChild<QLabel*>(QStringLiteral("moveCounter"));
     const std::string shown = counter->text().toStdString();
     const long moves = shown.empty() ? 0 : std::stol(shown);
@@ -80,11 +96,26 @@ std::string WindowSoak::act() {
 }
 
 std::string WindowSoak::keyClick() {
-    static const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5,
-                                   Qt::Key_F5, Qt::Key_F5, Qt::Key_F6, Qt::Key_F6, Qt::Key_F6};
-    const Qt::Key key = keys[roll(10)];
-    press(key);
-    return "F" + std::to_string(key - Qt::Key_F1 + 1);
+    struct Key {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        const char* name;
+    };
+    static const Key keys[] = {
+        {Qt::NoModifier, Qt::Key_F1, "F1"},          {Qt::NoModifier, Qt::Key_F2, "F2"},
+        {Qt::NoModifier, Qt::Key_F3, "F3"},          {Qt::NoModifier, Qt::Key_F4, "F4"},
+        {Qt::NoModifier, Qt::Key_F5, "F5"},          {Qt::NoModifier, Qt::Key_F5, "F5"},
+        {Qt::NoModifier, Qt::Key_F6, "F6"},          {Qt::NoModifier, Qt::Key_F6, "F6"},
+        {Qt::NoModifier, Qt::Key_F7, "F7"},          {Qt::NoModifier, Qt::Key_F8, "F8"},
+        {Qt::NoModifier, Qt::Key_F9, "F9"},          {Qt::NoModifier, Qt::Key_F7, "F7"},
+        {Qt::NoModifier, Qt::Key_F8, "F8"},          {Qt::NoModifier, Qt::Key_F9, "F9"},
+        {Qt::NoModifier, Qt::Key_Escape, "Esc"},     {Qt::NoModifier, Qt::Key_F12, "F12"},
+        {Qt::ShiftModifier, Qt::Key_F1, "Shift+F1"}, {Qt::ShiftModifier, Qt::Key_F5, "Shift+F5"},
+        {Qt::ShiftModifier, Qt::Key_F6, "Shift+F6"},
+    };
+    const Key& k = keys[roll(int(std::size(keys)))];
+    pressWith(k.modifiers, k.key);
+    return k.name;
 }
 
 std::string WindowSoak::resize() {
