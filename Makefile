@@ -64,12 +64,13 @@ screenshots: build
 	@./scripts/screenshots.sh $(BUILD)/bin docs/screenshots
 
 # The fuzzer needs the sanitized clang build, whatever SANITIZE says. New inputs it finds go to
-# build-asan/fuzz-corpus; the seeds in the repository are only read.
+# $(FUZZ_BUILD)/fuzz-corpus; the seeds in the repository are only read.
+FUZZ_BUILD ?= build-asan
 fuzz:
-	@$(MAKE) --no-print-directory build SANITIZE=1 BUILD=build-asan
-	@mkdir -p build-asan/fuzz-corpus
-	@build-asan/bin/fuzz_shift -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  build-asan/fuzz-corpus tests/fuzz/corpus
+	@$(MAKE) --no-print-directory build SANITIZE=1 BUILD=$(FUZZ_BUILD)
+	@mkdir -p $(FUZZ_BUILD)/fuzz-corpus
+	@$(FUZZ_BUILD)/bin/fuzz_shift -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/fuzz-corpus tests/fuzz/corpus
 
 clean:
 	rm -rf $(BUILD)
