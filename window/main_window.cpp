@@ -51,6 +51,8 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
         autoRun_->stop();
         route([this, index] { chooseDiscCount(*state_, *view_, Int16(index)); });
     };
+    // A box brought up from the keyboard in mid-drag puts the held disc back on its peg first.
+    controls_.beforeMessage = [this] { endDrag(*state_, *view_); };
     view_ = std::make_unique<QtBoardView>(controls_, Twips(logicalDpiX(), logicalDpiY()));
     autoRun_ = new AutoRunTimer(
         this,

@@ -179,6 +179,7 @@ float QtBoardView::windowHeight() const {
 }
 
 void QtBoardView::showMessage(const std::string& body, const std::string& title) {
+    if (c_.beforeMessage) c_.beforeMessage();
     flushText();  // the board and the logs as they stand behind the box
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(body), QMessageBox::Ok, c_.window);

@@ -28,6 +28,9 @@ struct Controls {
     LogBox* moveLogBox = nullptr;
     LogBox* strategyBox = nullptr;
     std::function<void(int)> discCountChosen;  // what a disc-count entry runs, given its index
+    // Runs before a message box goes up. The box takes the mouse, so a disc held by the mouse
+    // would never see its release and would stay where the pointer left it.
+    std::function<void()> beforeMessage;
 };
 
 class QtBoardView : public BoardView {

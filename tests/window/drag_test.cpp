@@ -1,5 +1,7 @@
 // Playing with the mouse on the real window: presses, moves and releases on the disc labels.
 
+#include <QKeySequence>
+#include <QTest>
 #include <cmath>
 
 #include "window_fixture.h"
@@ -47,6 +49,23 @@ TEST_F(WindowTest, ThreeDiscGamePlayedByMouseEndsWithTheCongratulation) {
     EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), log);
     EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("moveCounter"))->text().toStdString(), "7");
     EXPECT_EQ(screenBoard(), "1: | 2: | 3: 3 2 1");
+}
+
+// A message box takes the mouse, so the disc held in mid-drag would never see its release: the
+// box brought up from the keyboard puts the disc back on its peg first.
+TEST_F(WindowTest, MessageBoxFromTheKeyboardInMidDragPutsTheHeldDiscBack) {
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F3, Qt::Key_F12}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        chooseDiscs(3);
+        QLabel* disc = label("disc", 3);
+        const QPoint grab = disc->rect().center();
+        QTest::mousePress(disc, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(disc, grab + QPoint(120, -80));
+        ASSERT_NE(screenBoard(), "1: 3 2 1 | 2: | 3:") << "the disc follows the pointer";
+        EXPECT_EQ(press(key).size(), 1u);
+        EXPECT_EQ(screenBoard(), "1: 3 2 1 | 2: | 3:");
+        EXPECT_EQ(state().draggedLabel, 0);
+    }
 }
 
 // Where a drag ends.
