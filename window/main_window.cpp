@@ -51,8 +51,11 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
         autoRun_->stop();
         route([this, index] { chooseDiscCount(*state_, *view_, Int16(index)); });
     };
-    // A box brought up from the keyboard in mid-drag puts the held disc back on its peg first.
-    controls_.beforeMessage = [this] { endDrag(*state_, *view_); };
+    // A box brought up from the keyboard in mid-drag puts the disc held by the mouse back on
+    // its peg first. A disc lifted with the peg keys stays lifted: its drop is a key too.
+    controls_.beforeMessage = [this] {
+        if (state_->liftedLabel == 0) endDrag(*state_, *view_);
+    };
     view_ = std::make_unique<QtBoardView>(controls_, Twips(logicalDpiX(), logicalDpiY()));
     autoRun_ = new AutoRunTimer(
         this,
