@@ -6,6 +6,7 @@
 # make test SANITIZE=1  the same suite built with clang under AddressSanitizer and
 #                       UndefinedBehaviorSanitizer (in build-asan), halting on the first report,
 #                       plus a short run of the file-shift fuzzer
+# make translations     refreshes translations/*.ts from the texts marked in the code
 # make fuzz             fuzzes the file shift for FUZZ_SECONDS (default 60)
 SANITIZE     ?= 0
 FUZZ_SECONDS ?= 60
@@ -19,7 +20,7 @@ CONFIGURE :=
 endif
 PACKAGE_BUILD ?= $(BUILD)/package
 
-.PHONY: all setup build run test bench package screenshots fuzz clean
+.PHONY: all setup build run test bench package screenshots fuzz translations clean
 
 all: build
 
@@ -71,6 +72,10 @@ fuzz:
 	@mkdir -p $(FUZZ_BUILD)/fuzz-corpus
 	@$(FUZZ_BUILD)/bin/fuzz_shift -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/fuzz-corpus tests/fuzz/corpus
+
+translations: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) --target translations
 
 clean:
 	rm -rf $(BUILD)

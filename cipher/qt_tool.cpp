@@ -3,27 +3,22 @@
 #include "cipher/qt_tool.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QString>
-#include <QTranslator>
 
 #include "cipher/qt_dialogs.h"
 #include "cipher/tool.h"
+#include "language.h"
 
 namespace kestrom::cipher {
 
 int runWithQt(Direction d) {
-    const QString name = QString::fromUtf8(wordsFor(d).name);
-    QApplication::setApplicationName(name);
-    QApplication::setApplicationDisplayName(name);
-    // The boxes' standard buttons (OK, Cancel) in Chinese, like the prompts.
-    QTranslator buttons;
-    if (buttons.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&buttons);
+    // The program keeps its Chinese name; its boxes show the name in the user's language.
+    QApplication::setApplicationName(QString::fromStdString(toolWordsIn(sourceLanguage(), d).name));
+    installTranslations("tools");
+    QApplication::setApplicationDisplayName(
+        QString::fromStdString(toolWordsIn(installedLanguage(), d).name));
     QtDialogs dialogs;
-    return runTool(d, dialogs);
+    return runTool(d, dialogs, systemFileSystem(), installedLanguage());
 }
 
 }  // namespace kestrom::cipher

@@ -13,13 +13,8 @@
 namespace kestrom::cipher {
 namespace {
 
-constexpr ToolWords kEncrypt{"加密", "请输入需要加密的文件名及路径", "加密已完成！！"};
-constexpr ToolWords kDecrypt{"解密", "请输入需要解密的文件名及路径", "解密已完成！！"};
-
-constexpr const char* kUnchanged = "文件未作任何改动。";
-
-std::string systemReason(int error) {
-    return error == 0 ? std::string() : std::string("（") + std::strerror(error) + "）";
+std::string systemReason(int error, const ToolWords& words) {
+    return error == 0 ? std::string() : fill(words.systemReason, {std::strerror(error)});
 }
 
 // A GBK character as UTF-8, or nothing if the bytes are not one.
@@ -40,29 +35,29 @@ std::string fromGbk(const std::string& gbk) {
 
 // The character as the user can recognise it: its glyph where it has one, where it starts, and
 // its bytes, e.g. 第 5 个字符“$”（第 5 个字节，字节 0x24）.
-std::string showCharacter(const Fault& fault, const std::string& bytes) {
+std::string showCharacter(const Fault& fault, const std::string& bytes, const ToolWords& words) {
     std::string glyph;
     if (bytes.size() == 1 && bytes[0] > ' ' && bytes[0] < 0x7F) glyph = bytes;
     if (bytes.size() == 2) glyph = fromGbk(bytes);
-    std::string shown = "第 " + std::to_string(fault.character + 1) + " 个字符";
-    if (!glyph.empty()) shown += "“" + glyph + "”";
-    shown += "（第 " + std::to_string(fault.offset + 1) + " 个字节，字节";
+    std::string hex;
     for (unsigned char b : bytes) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, " 0x%02X", b);
-        shown += hex;
+        char one[8];
+        std::snprintf(one, sizeof one, " 0x%02X", b);
+        hex += one;
     }
-    return shown + "）";
+    const std::string number = std::to_string(fault.character + 1);
+    const std::string offset = std::to_string(fault.offset + 1);
+    if (glyph.empty()) return fill(words.characterWithoutGlyph, {number, offset, hex});
+    return fill(words.character, {number, glyph, offset, hex});
 }
 
-std::string irreversibleMessage(const FileOutcome& outcome, const std::string& path, Direction d) {
+std::string irreversibleMessage(const FileOutcome& outcome, const std::string& path, Direction d,
+                                const ToolWords& words) {
     const Fault& f = *outcome.fault;
-    const ToolWords& words = wordsFor(d);
-    const std::string at = showCharacter(f, outcome.character);
+    const std::string at = showCharacter(f, outcome.character, words);
     if (f.kind == Fault::Kind::Overflow) {
-        return std::string("无法") + words.name + "：" + at + "的字符代码 " +
-               std::to_string(f.code) + " 移动 " + std::to_string(kKey) +
-               " 后超出 16 位整数的范围。\n" + kUnchanged + "\n" + path;
+        return fill(words.overflow,
+                    {at, std::to_string(f.code), std::to_string(kKey), words.unchanged, path});
     }
     // Say why, where it is plain: a character that becomes a carriage return ends the line.
     const auto shifted = shiftCode(f.code, d);
@@ -70,67 +65,54 @@ std::string irreversibleMessage(const FileOutcome& outcome, const std::string& p
     const bool oneByte = shifted && *shifted >= 0 && *shifted <= 0xFF;
     const bool becomesReturn =
         shifted && (oneByte ? bits == '\r' : (bits >> 8) == '\r' || (bits & 0xFF) == '\r');
-    const std::string why =
-        becomesReturn ? "会变成回车符，截断这一行" : "会与相邻的字节读成别的字符";
-    return std::string("无法") + words.name + "：" + at + words.name + "后" + why + "，" +
-           wordsFor(opposite(d)).name + "不能原样还原。\n" + kUnchanged + "\n" + path;
+    return fill(becomesReturn ? words.becomesReturn : words.readAsAnother,
+                {at, words.unchanged, path});
 }
 
 }  // namespace
 
-const ToolWords& wordsFor(Direction d) {
-    return d == Direction::Encrypt ? kEncrypt : kDecrypt;
-}
-
-std::string cancelledMessage(Direction d) {
-    return std::string("已取消：没有输入文件名，没有文件被") + wordsFor(d).name + "。";
-}
-
-std::string emptyPathMessage(Direction d) {
-    return std::string("输入的文件名及路径是空的，没有文件被") + wordsFor(d).name + "。";
-}
-
-std::string messageFor(const FileOutcome& outcome, const std::string& path, Direction d) {
-    const std::string reason = systemReason(outcome.error);
+std::string messageFor(const FileOutcome& outcome, const std::string& path, Direction d,
+                       const ToolWords& words) {
+    const std::string reason = systemReason(outcome.error, words);
     switch (outcome.problem) {
         case Problem::None:
-            return wordsFor(d).done;
+            return words.done;
         case Problem::NotFound:
-            return "找不到这个文件：\n" + path + reason;
+            return fill(words.notFound, {path, reason});
         case Problem::Folder:
-            return "这是一个文件夹，不是文件：\n" + path;
+            return fill(words.folder, {path});
         case Problem::NotRegularFile:
-            return "这不是普通文件，不能改写：\n" + path;
+            return fill(words.notRegularFile, {path});
         case Problem::Empty:
-            return "文件是空的，没有可" + std::string(wordsFor(d).name) + "的内容：\n" + path;
+            return fill(words.emptyFile, {path});
         case Problem::ReadOnly:
-            return "文件是只读的，不能改写：\n" + path + "\n" + kUnchanged;
+            return fill(words.readOnly, {path, words.unchanged});
         case Problem::CannotRead:
-            return "无法读取这个文件：\n" + path + reason;
+            return fill(words.cannotRead, {path, reason});
         case Problem::FolderRefusesTemp:
-            return "文件所在的文件夹不允许创建临时文件，无法安全地改写文件：\n" + path + reason +
-                   "\n" + kUnchanged;
+            return fill(words.folderRefusesTemp, {path, reason, words.unchanged});
         case Problem::CannotWrite:
-            return "无法写入文件：\n" + path + reason + "\n" + kUnchanged;
+            return fill(words.cannotWrite, {path, reason, words.unchanged});
         case Problem::Overflow:
         case Problem::NotReversible:
-            return irreversibleMessage(outcome, path, d);
+            return irreversibleMessage(outcome, path, d, words);
     }
-    return "无法处理这个文件：\n" + path;
+    return fill(words.cannotProcess, {path});
 }
 
-int runTool(Direction d, Dialogs& dialogs, FileSystem& fs) {
-    const std::optional<std::string> path = dialogs.ask(wordsFor(d).prompt);
+int runTool(Direction d, Dialogs& dialogs, FileSystem& fs, const Language& language) {
+    const ToolWords words = toolWordsIn(language, d);
+    const std::optional<std::string> path = dialogs.ask(words.prompt);
     if (!path) {
-        dialogs.tell(cancelledMessage(d));
+        dialogs.tell(words.cancelled);
         return 1;
     }
     if (path->empty()) {
-        dialogs.tell(emptyPathMessage(d));
+        dialogs.tell(words.emptyPath);
         return 1;
     }
     const FileOutcome outcome = shiftFile(*path, d, fs);
-    dialogs.tell(messageFor(outcome, *path, d));
+    dialogs.tell(messageFor(outcome, *path, d, words));
     return outcome.problem == Problem::None ? 0 : 1;
 }
 

@@ -7,25 +7,17 @@
 #include "cipher/file_system.h"
 #include "cipher/shift.h"
 #include "cipher/shift_file.h"
+#include "cipher/tool_words.h"
 
 namespace kestrom::cipher {
 
-// The three texts in which the two tools differ.
-struct ToolWords {
-    const char* name;    // 加密 or 解密
-    const char* prompt;  // asked in the input box
-    const char* done;    // shown when the file has been rewritten
-};
-
-const ToolWords& wordsFor(Direction d);
-
 // The message shown when shifting `path` ended with `outcome`, the completion text included.
-std::string messageFor(const FileOutcome& outcome, const std::string& path, Direction d);
-std::string cancelledMessage(Direction d);
-std::string emptyPathMessage(Direction d);
+std::string messageFor(const FileOutcome& outcome, const std::string& path, Direction d,
+                       const ToolWords& words);
 
-// Runs one tool from the prompt to the final message; returns the process exit status, 0 only
-// when the file was rewritten.
-int runTool(Direction d, Dialogs& dialogs, FileSystem& fs = systemFileSystem());
+// Runs one tool from the prompt to the final message, speaking `language`; returns the process
+// exit status, 0 only when the file was rewritten.
+int runTool(Direction d, Dialogs& dialogs, FileSystem& fs = systemFileSystem(),
+            const Language& language = sourceLanguage());
 
 }  // namespace kestrom::cipher

@@ -17,7 +17,7 @@ void buildBoard(GameState& s, BoardView& view) {
 
     for (int i = 2; i <= kMaxDiscs; ++i) {
         view.createMember(Control::DiscCountEntry, i);
-        view.setCaption(Control::DiscCountEntry, i, decimal(i) + "个盘子");
+        view.setCaption(Control::DiscCountEntry, i, view.words().discCountEntry(i));
     }
     for (int p = 1; p <= 3; ++p) {
         if (p >= 2) view.createMember(Control::PegBar, p);
@@ -36,15 +36,15 @@ void buildBoard(GameState& s, BoardView& view) {
     for (int p = 1; p <= 3; ++p) {
         if (p >= 2) view.createMember(Control::PegCaption, p);
         layOutCaption(view, p);
-        view.setCaption(Control::PegCaption, p, decimal(p) + "号柱");
+        view.setCaption(Control::PegCaption, p, fill(view.words().pegCaption, {decimal(p)}));
         view.setVisible(Control::PegCaption, p, true);
     }
     layOutLogBoxes(view);
     layOutCounter(view);
     nameBoard(view);
 
-    resetLog(s.moveLog, view, Control::MoveLogBox, kMoveLogHeader);
-    resetLog(s.strategyLog, view, Control::StrategyBox, kListingHeader);
+    resetLog(s.moveLog, view, Control::MoveLogBox, view.words().moveLogHeader);
+    resetLog(s.strategyLog, view, Control::StrategyBox, view.words().listingHeader);
     s.demoIdle = true;
     s.traceActive = false;
     s.traceCursor = 0;
@@ -55,8 +55,8 @@ void newGame(GameState& s, BoardView& view, Int16 n) {
     endDrag(s, view);
     s.moveCount = 0;
     s.demoStep = 0;
-    resetLog(s.moveLog, view, Control::MoveLogBox, kMoveLogHeader);
-    resetLog(s.strategyLog, view, Control::StrategyBox, kListingHeader);
+    resetLog(s.moveLog, view, Control::MoveLogBox, view.words().moveLogHeader);
+    resetLog(s.strategyLog, view, Control::StrategyBox, view.words().listingHeader);
     view.setCaption(Control::MoveCounter, 0, "");
 
     for (int i = 1; i <= kMaxDiscs; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's whole view of its window: the controls by name and array index, the two text
-// boxes, the window's outer size and the modal message box. The real window implements it
-// with Qt; the tests implement it with a recording fake.
+// boxes, the window's outer size, the modal message box and the words of the user's language. The
+// real window implements it with Qt; the tests implement it with a recording fake.
 //
 // Positions and sizes are twips (1440 per inch). Positions are relative to the client area;
 // a value read back is what the control really has after the window system's rounding.
@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "words.h"
 
 namespace kestrom {
 
@@ -59,6 +61,9 @@ class BoardView {
 
     // A modal box with an OK button only and no icon; returns when it is dismissed.
     virtual void showMessage(const std::string& body, const std::string& title) = 0;
+
+    // Every text the game writes, in the language the window speaks.
+    virtual const Words& words() const = 0;
 };
 
 }  // namespace kestrom

@@ -32,7 +32,7 @@ void planDemoMoves(GameState& s, Int16 n, Int16 from, Int16 via, Int16 to) {
 
 void demonstrationStep(GameState& s, BoardView& view) {
     if (s.discCount == 0) {
-        view.showMessage("请选择盘子数!", "提示");
+        view.showMessage(view.words().chooseDiscCount, view.words().noteTitle);
         return;
     }
     if (s.demoIdle) {

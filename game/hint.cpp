@@ -37,18 +37,18 @@ HintMove nextMoveToPegThree(const GameState& s) {
 
 void showHint(const GameState& s, BoardView& view) {
     if (s.discCount == 0) {
-        view.showMessage("请选择盘子数!", "提示");
+        view.showMessage(view.words().chooseDiscCount, view.words().noteTitle);
         return;
     }
+    const Words& words = view.words();
     const HintMove hint = nextMoveToPegThree(s);
     if (hint.remaining == 0) {
-        view.showMessage("所有盘子都已在3号柱上！", "提示");
+        view.showMessage(words.allOnPegThree, words.hintTitle);
         return;
     }
-    view.showMessage("下一步：把第" + decimal(hint.disc) + "号盘子从" + decimal(hint.from) +
-                         "号柱移到" + decimal(hint.to) + "号柱。从现在起最少还需" +
-                         decimal(hint.remaining) + "次移动。",
-                     "提示");
+    view.showMessage(fill(words.nextMove(hint.remaining),
+                          {decimal(hint.disc), decimal(hint.from), decimal(hint.to)}),
+                     words.hintTitle);
 }
 
 }  // namespace kestrom

@@ -1,8 +1,6 @@
 #pragma once
 // The two informational commands: the minimum number of moves and the introduction.
 
-#include <string>
-
 #include "board_view.h"
 #include "game_state.h"
 
@@ -10,9 +8,6 @@ namespace kestrom {
 
 // 2^n - 1, by the recursion the puzzle teaches, in checked 16-bit arithmetic. n >= 1.
 Int16 minimumMoves(Int16 n);
-
-// The introduction to the puzzle and its one rule of play, as the rule command shows it.
-const std::string& introductionText();
 
 void showIntroduction(BoardView& view);
 void showMinimumMoves(const GameState& s, BoardView& view);

@@ -70,27 +70,8 @@ void keepLiftedAfterLayout(GameState& s, BoardView& view) {
     placeLifted(s, view, label, s.discPeg[label]);
 }
 
-const std::string& keyboardHelpText() {
-    static const std::string text =
-        "用键盘移动盘子：\r\n"
-        "    F7、F8、F9分别代表1号柱、2号柱、3号柱。"
-        "先按一根柱子的键，拿起这根柱子最上面的盘子，盘子升到柱子上方；"
-        "再按目标柱子的键，把盘子放到那根柱子上，规则与用鼠标拖动盘子相同。"
-        "按盘子原来那根柱子的键或Esc键，把盘子放回原处。\r\n"
-        "\r\n"
-        "其他快捷键：\r\n"
-        "    Shift+F1  键盘操作：显示本说明。\r\n"
-        "    Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。\r\n"
-        "    Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。\r\n"
-        "    F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。\r\n"
-        "\r\n"
-        "自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。"
-        "其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。";
-    return text;
-}
-
 void showKeyboardHelp(BoardView& view) {
-    view.showMessage(keyboardHelpText(), "键盘操作");
+    view.showMessage(view.words().keyboardHelp, view.words().keyboardHelpTitle);
 }
 
 }  // namespace kestrom

@@ -2,8 +2,6 @@
 // Playing from the keyboard: one key per peg lifts that peg's top disc above it, and the
 // next peg key drops it there, judged exactly as a mouse drop on that peg would be.
 
-#include <string>
-
 #include "board_view.h"
 #include "game_state.h"
 
@@ -23,8 +21,7 @@ void putBackLiftedDisc(GameState& s, BoardView& view);
 // its drag record names its new place on the peg.
 void keepLiftedAfterLayout(GameState& s, BoardView& view);
 
-// How to play from the keyboard and every shortcut beyond the function keys F1 to F6.
-const std::string& keyboardHelpText();
+// Shows how to play from the keyboard and every shortcut beyond the function keys F1 to F6.
 void showKeyboardHelp(BoardView& view);
 
 }  // namespace kestrom

@@ -12,8 +12,9 @@ namespace {
 void emitLine(GameState& s, BoardView& view, Int16 disc, Int16 from, Int16 to) {
     s.planCount = to16(s.planCount + 1);
     appendLog(s.strategyLog, view, Control::StrategyBox,
-              "第" + decimal(s.planCount) + "次：把第" + decimal(disc) + "号盘子从" +
-                  decimal(from) + "号柱移到第" + decimal(to) + "号柱" + std::string(kCrLf));
+              fill(view.words().listingLine,
+                   {decimal(s.planCount), decimal(disc), decimal(from), decimal(to)})
+                  .append(kCrLf));
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void listOptimalMoves(GameState& s, BoardView& view, Int16 n, Int16 from, Int16 
 
 void listSolution(GameState& s, BoardView& view) {
     if (s.discCount == 0) {
-        view.showMessage("请选择盘子数", "提示");
+        view.showMessage(view.words().chooseDiscCountForListing, view.words().noteTitle);
         return;
     }
     newGame(s, view, s.discCount);

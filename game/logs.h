@@ -9,9 +9,6 @@
 namespace kestrom {
 
 inline constexpr std::string_view kCrLf = "\r\n";
-inline constexpr std::string_view kMoveLogHeader = "单步演示或手工操作过程如下：\r\n";
-inline constexpr std::string_view kListingHeader = "最优策略如下：\r\n";
-inline constexpr std::string_view kTraceHeader = "递归执行过程如下：\r\n\r\n";
 
 // A number in plain decimal digits: no sign, no leading zeros, no spaces.
 inline std::string decimal(long value) {

@@ -18,7 +18,8 @@ void putBack(const GameState& s, BoardView& view, Int16 label) {
     view.setTop(Control::Disc, label, s.dragStartTop);
 }
 
-void refuse(const GameState& s, BoardView& view, Int16 label, const char* body, const char* title) {
+void refuse(const GameState& s, BoardView& view, Int16 label, const std::string& body,
+            const std::string& title) {
     putBack(s, view, label);  // the disc is back on its peg while the warning is up
     view.showMessage(body, title);
 }
@@ -39,16 +40,17 @@ void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
     s.moveCount += 1;
     describeDisc(s, view, label);
 
+    const Words& words = view.words();
     appendLog(s.moveLog, view, Control::MoveLogBox,
-              "第" + decimal(s.moveCount) + "次：把第" + decimal(s.discCount + 1 - label) +
-                  "号盘子从" + decimal(fromPeg) + "号柱移到" + decimal(toPeg) + "号柱" +
-                  std::string(kCrLf));
+              fill(words.moveLine, {decimal(s.moveCount), decimal(s.discCount + 1 - label),
+                                    decimal(fromPeg), decimal(toPeg)})
+                  .append(kCrLf));
     view.setCaption(Control::MoveCounter, 0, decimal(s.moveCount));
 
     if (s.pegStack[3][0] == s.discCount) {
         s.demoIdle = true;
         s.traceActive = false;
-        view.showMessage("恭喜您在" + decimal(s.moveCount) + "次移动后完成任务！！", "恭喜");
+        view.showMessage(words.congratulation(s.moveCount), words.congratulationTitle);
     }
 }
 
@@ -59,7 +61,7 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
     }
     const int onTarget = s.pegStack[toPeg][0];
     if (onTarget > 0 && label < s.pegStack[toPeg][onTarget]) {
-        refuse(s, view, label, "非法移动！", "警告！");
+        refuse(s, view, label, view.words().narrowerDiscBelow, view.words().narrowerDiscBelowTitle);
         return;
     }
     if (s.demoStep > 0) {
@@ -68,7 +70,8 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
         const int next = s.demoStep + 1;
         if (next > s.planCount || s.demoMoves[next][1] != fromPeg ||
             s.demoMoves[next][2] != toPeg) {
-            refuse(s, view, label, "您的移动与单步演示操作不符！", "警告");
+            refuse(s, view, label, view.words().notTheDemonstrationsMove,
+                   view.words().warningTitle);
             return;
         }
         s.demoStep = to16(next);
@@ -76,7 +79,7 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
         return;
     }
     if (s.traceActive) {
-        refuse(s, view, label, "当前正在进行递归执行过程分解演示，不得手动移动盘子！", "警告");
+        refuse(s, view, label, view.words().duringDecomposition, view.words().warningTitle);
         return;
     }
     applyMove(s, view, label, fromPeg, toPeg);

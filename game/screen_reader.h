@@ -10,11 +10,11 @@ namespace kestrom {
 // Names the peg bars after their captions and the text boxes after their headers' words.
 void nameBoard(BoardView& view);
 
-// Names disc label `label` after the number it shows: "3号盘子".
+// Names disc label `label` after the number it shows: "3号盘子" ("Disc 3").
 void nameDisc(BoardView& view, Int16 label, Int16 discNumber);
 
-// Says where disc label `label` stands ("在2号柱第1层"), or that it is lifted from the
-// keyboard; says nothing of a disc out of play.
+// Says where disc label `label` stands ("在2号柱第1层", "On peg 2, level 1"), or that it is lifted
+// from the keyboard; says nothing of a disc out of play.
 void describeDisc(const GameState& s, BoardView& view, Int16 label);
 
 }  // namespace kestrom

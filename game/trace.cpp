@@ -61,26 +61,27 @@ void planRecursionTrace(GameState& s, Int16 n, Int16 from, Int16 via, Int16 to, 
 
 void showTraceEvent(GameState& s, BoardView& view, Int16 k) {
     if (k < 1 || k > s.traceCount) {
-        view.showMessage("递归执行过程已经分解完毕！", "提示");
+        view.showMessage(view.words().decompositionFinished, view.words().noteTitle);
         return;
     }
     const Int16* e = s.traceEvents[k];
     std::string line = treePrefix(s, k);
     if (e[kKind] == kCallEvent) {
-        line += "调用tolvar(" + decimal(e[kCount]) + "," + decimal(e[kFrom]) + "," +
-                decimal(e[kVia]) + "," + decimal(e[kTo]) + ")" + std::string(kCrLf);
+        line += fill(view.words().traceCall,
+                     {decimal(e[kCount]), decimal(e[kFrom]), decimal(e[kVia]), decimal(e[kTo])});
+        line += kCrLf;
         appendLog(s.strategyLog, view, Control::StrategyBox, line);
         return;
     }
-    line += "move " + decimal(e[kCount]) + " from " + decimal(e[kFrom]) + " to " + decimal(e[kTo]) +
-            std::string(kCrLf);
+    line += fill(view.words().traceMove, {decimal(e[kCount]), decimal(e[kFrom]), decimal(e[kTo])});
+    line += kCrLf;
     appendLog(s.strategyLog, view, Control::StrategyBox, line);
     applyMove(s, view, to16(s.discCount + 1 - e[kCount]), e[kFrom], e[kTo]);
 }
 
 void decompositionStep(GameState& s, BoardView& view) {
     if (s.discCount == 0) {
-        view.showMessage("请选择盘子数!", "提示");
+        view.showMessage(view.words().chooseDiscCount, view.words().noteTitle);
         return;
     }
     if (!s.traceActive) {
@@ -90,7 +91,7 @@ void decompositionStep(GameState& s, BoardView& view) {
         planRecursionTrace(s, s.discCount, 1, 2, 3, 1);
         s.traceCursor = 0;
         s.traceActive = true;
-        resetLog(s.strategyLog, view, Control::StrategyBox, kTraceHeader);
+        resetLog(s.strategyLog, view, Control::StrategyBox, view.words().traceHeader);
     }
     s.traceCursor = to16(s.traceCursor + 1);
     showTraceEvent(s, view, s.traceCursor);

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   g++ make cmake
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
   libgtest-dev
   fonts-noto-cjk fontconfig
   # the icons drawn as SVG, rendered to PNG at build time

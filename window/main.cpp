@@ -6,8 +6,8 @@
 
 #include "desktop_entry.h"
 #include "fonts.h"
+#include "language.h"
 #include "main_window.h"
-#include "translations.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     kestrom::setUpFonts();
     QApplication app(argc, argv);
     kestrom::presentAsDesktopEntry(KESTROM_DESKTOP_ID);
-    kestrom::translateStandardButtons();
+    kestrom::installTranslations("kestrom");
     kestrom::MainWindow form;
     form.show();
     return app.exec();

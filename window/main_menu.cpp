@@ -17,18 +17,18 @@ namespace kestrom {
 
 namespace {
 
-QMenu* submenu(QWidget* parent, const char* name, const char* caption) {
-    auto* menu = new QMenu(QString::fromUtf8(caption), parent);
+QMenu* submenu(QWidget* parent, const char* name, const QString& caption) {
+    auto* menu = new QMenu(caption, parent);
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
 }  // namespace
 
-QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* caption,
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption,
                                 QKeySequence key,
                                 std::function<void(GameState&, BoardView&)> command) {
-    auto* action = new QAction(QString::fromUtf8(caption), this);
+    auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
     if (menu)
@@ -43,31 +43,31 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* capti
 }
 
 void MainWindow::createMenu() {
-    QMenu* begin = submenu(this, "gameMenu", "开始游戏");
+    QMenu* begin = submenu(this, "gameMenu", tr("开始游戏"));
     menuBar()->addMenu(begin);
-    addCommand(begin, "introduction", "游戏介绍", Qt::Key_F1,
+    addCommand(begin, "introduction", tr("游戏介绍"), Qt::Key_F1,
                [](GameState&, BoardView& v) { showIntroduction(v); });
-    controls_.discCountMenu = submenu(begin, "discCountMenu", "选择盘数");
+    controls_.discCountMenu = submenu(begin, "discCountMenu", tr("选择盘数"));
     begin->addMenu(controls_.discCountMenu);
-    addDiscCountEntry(controls_, 1, QStringLiteral("1个盘子"));
-    addCommand(begin, "startAgain", "重新加载", Qt::Key_F2, startAgain);
+    addDiscCountEntry(controls_, 1, QString::fromStdString(view_->words().discCountEntry(1)));
+    addCommand(begin, "startAgain", tr("重新加载"), Qt::Key_F2, startAgain);
 
-    QMenu* solve = submenu(this, "solutionMenu", "游戏解密");
+    QMenu* solve = submenu(this, "solutionMenu", tr("游戏解密"));
     menuBar()->addMenu(solve);
-    addCommand(solve, "minimumMoves", "最少步数", Qt::Key_F3,
+    addCommand(solve, "minimumMoves", tr("最少步数"), Qt::Key_F3,
                [](GameState& s, BoardView& v) { showMinimumMoves(s, v); });
-    addCommand(solve, "listSolution", "游戏破解", Qt::Key_F4, listSolution);
-    addCommand(solve, "demonstrationStep", "单步演示", Qt::Key_F5, demonstrationStep);
+    addCommand(solve, "listSolution", tr("游戏破解"), Qt::Key_F4, listSolution);
+    addCommand(solve, "demonstrationStep", tr("单步演示"), Qt::Key_F5, demonstrationStep);
 
-    QMenu* resolve = submenu(this, "recursionMenu", "递归分解");
+    QMenu* resolve = submenu(this, "recursionMenu", tr("递归分解"));
     menuBar()->addMenu(resolve);
-    addCommand(resolve, "decompositionStep", "单步分解", Qt::Key_F6, decompositionStep);
+    addCommand(resolve, "decompositionStep", tr("单步分解"), Qt::Key_F6, decompositionStep);
 
     createKeyboardCommands(begin);
     createRunCommands(solve, resolve);
 
     // Ends the program at once, whatever game or demonstration is under way.
-    QAction* exit = menuBar()->addAction(QStringLiteral("退出"));
+    QAction* exit = menuBar()->addAction(tr("退出"));
     exit->setObjectName(QStringLiteral("quit"));
     connect(exit, &QAction::triggered, this, [this] {
         autoRun_->stop();
@@ -80,23 +80,23 @@ void MainWindow::createMenu() {
 // window, the text boxes included; the help entry ends the game menu.
 void MainWindow::createKeyboardCommands(QMenu* begin) {
     begin->addSeparator();
-    addCommand(begin, "keyboardHelp", "键盘操作", Qt::SHIFT | Qt::Key_F1,
+    addCommand(begin, "keyboardHelp", tr("键盘操作"), Qt::SHIFT | Qt::Key_F1,
                [](GameState&, BoardView& v) { showKeyboardHelp(v); });
     const Qt::Key pegKeys[] = {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
     for (Int16 peg = 1; peg <= 3; ++peg) {
         const QByteArray name = controlName("pegKey", peg).toLatin1();
-        addCommand(nullptr, name.constData(), "", pegKeys[peg - 1],
+        addCommand(nullptr, name.constData(), QString(), pegKeys[peg - 1],
                    [peg](GameState& s, BoardView& v) { pegKey(s, v, peg); });
     }
-    addCommand(nullptr, "putBack", "", Qt::Key_Escape, putBackLiftedDisc);
+    addCommand(nullptr, "putBack", QString(), Qt::Key_Escape, putBackLiftedDisc);
 }
 
 // The self-running demonstrations, their pace, and the hint.
 void MainWindow::createRunCommands(QMenu* solve, QMenu* resolve) {
-    auto runEntry = [this](QMenu* menu, const char* name, const char* caption, QKeySequence key,
+    auto runEntry = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence key,
                            AutoRun run) {
         menu->addSeparator();
-        auto* action = new QAction(QString::fromUtf8(caption), this);
+        auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
         action->setCheckable(true);  // checked while it runs
@@ -104,16 +104,16 @@ void MainWindow::createRunCommands(QMenu* solve, QMenu* resolve) {
         connect(action, &QAction::triggered, this, [this, run] { autoRun_->toggle(run); });
         return action;
     };
-    demonstrationRun_ = runEntry(solve, "demonstrationRun", "自动演示", Qt::SHIFT | Qt::Key_F5,
+    demonstrationRun_ = runEntry(solve, "demonstrationRun", tr("自动演示"), Qt::SHIFT | Qt::Key_F5,
                                  AutoRun::Demonstration);
 
     // The pace is a setting of the runs, not a command: choosing it keeps a run going.
-    QMenu* speed = submenu(solve, "runSpeedMenu", "演示速度");
+    QMenu* speed = submenu(solve, "runSpeedMenu", tr("演示速度"));
     solve->addMenu(speed);
     auto* speeds = new QActionGroup(speed);
     speeds->setExclusive(true);
     for (int k = 0; k < int(std::size(kRunSpeeds)); ++k) {
-        QAction* entry = speed->addAction(QString::fromUtf8(kRunSpeeds[k].caption));
+        QAction* entry = speed->addAction(tr(kRunSpeeds[k].caption));
         entry->setObjectName(controlName("runSpeed", k + 1));
         entry->setCheckable(true);
         entry->setChecked(k == kDefaultRunSpeed);
@@ -123,11 +123,11 @@ void MainWindow::createRunCommands(QMenu* solve, QMenu* resolve) {
                 [this, milliseconds] { autoRun_->setInterval(milliseconds); });
     }
 
-    addCommand(solve, "hint", "下一步提示", Qt::Key_F12,
+    addCommand(solve, "hint", tr("下一步提示"), Qt::Key_F12,
                [](GameState& s, BoardView& v) { showHint(s, v); });
 
-    decompositionRun_ = runEntry(resolve, "decompositionRun", "自动分解", Qt::SHIFT | Qt::Key_F6,
-                                 AutoRun::Decomposition);
+    decompositionRun_ = runEntry(resolve, "decompositionRun", tr("自动分解"),
+                                 Qt::SHIFT | Qt::Key_F6, AutoRun::Decomposition);
 }
 
 }  // namespace kestrom

@@ -8,6 +8,7 @@
 #include "board.h"
 #include "dragging.h"
 #include "fonts.h"
+#include "language.h"
 #include "resize.h"
 
 namespace kestrom {
@@ -45,7 +46,7 @@ void setColours(QWidget& w, QPalette::ColorRole backRole, QColor back, QPalette:
 
 MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("Kestrom游戏"));
+    setWindowTitle(tr("Kestrom游戏"));
     controls_.window = this;
     controls_.discCountChosen = [this](int index) {
         autoRun_->stop();
@@ -56,7 +57,8 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
     controls_.beforeMessage = [this] {
         if (state_->liftedLabel == 0) endDrag(*state_, *view_);
     };
-    view_ = std::make_unique<QtBoardView>(controls_, Twips(logicalDpiX(), logicalDpiY()));
+    view_ = std::make_unique<QtBoardView>(controls_, Twips(logicalDpiX(), logicalDpiY()),
+                                          wordsIn(installedLanguage()));
     autoRun_ = new AutoRunTimer(
         this,
         [this](AutoRun run) {
@@ -101,10 +103,10 @@ void MainWindow::createControls() {
     // Labels on the white form: "window background" is the text-area colour, not the grey
     // of dialogs.
     const QColor windowBackground = palette().color(QPalette::Base);
-    auto label = [&](QLabel* l, const char* name, const char* caption, QFont font, QColor back,
+    auto label = [&](QLabel* l, const char* name, const QString& caption, QFont font, QColor back,
                      QColor text, Qt::Alignment align) {
         l->setObjectName(QString::fromLatin1(name));
-        l->setText(QString::fromUtf8(caption));
+        l->setText(caption);
         l->setFont(font);
         l->setAutoFillBackground(true);
         setColours(*l, QPalette::Window, back, QPalette::WindowText, text);
@@ -116,12 +118,14 @@ void MainWindow::createControls() {
     controls_.moveLogBox = textBox("moveLogBox", QColor(0, 0, 0), 120, 5400, 6375, 2415);
     setTabOrder(controls_.moveLogBox, controls_.strategyBox);
 
-    controls_.moveCounter = label(new QLabel(client), "moveCounter", "", songFont(15, true),
+    controls_.moveCounter = label(new QLabel(client), "moveCounter", QString(), songFont(15, true),
                                   windowBackground, QColor(255, 0, 0), Qt::AlignCenter);
     place(controls_.moveCounter, 13440, 120, 1215, 495);
 
-    controls_.pegCaptions[1] = label(new QLabel(client), "pegCaption(1)", "1号", songFont(12, true),
-                                     windowBackground, QColor(0, 0, 0), Qt::AlignCenter);
+    //: The caption under peg 1 before the board is built; start-up replaces it at once
+    controls_.pegCaptions[1] =
+        label(new QLabel(client), "pegCaption(1)", tr("1号"), songFont(12, true), windowBackground,
+              QColor(0, 0, 0), Qt::AlignCenter);
     place(controls_.pegCaptions[1], 6840, 4440, 1215, 495);
 
     auto* disc =
@@ -129,12 +133,13 @@ void MainWindow::createControls() {
             onDiscMouse(i, e, b, x, y);
         });
     controls_.discs[1] = disc;
-    label(disc, "disc(1)", "1", songFont(12, true), QColor(128, 128, 0), QColor(0, 0, 192),
-          Qt::AlignLeft | Qt::AlignVCenter);
+    label(disc, "disc(1)", QStringLiteral("1"), songFont(12, true), QColor(128, 128, 0),
+          QColor(0, 0, 192), Qt::AlignLeft | Qt::AlignVCenter);
     place(disc, 4440, 3840, 3500, 250);
 
-    controls_.pegBars[1] = label(new QLabel(client), "pegBar(1)", "", font(), QColor(255, 0, 0),
-                                 palette().color(QPalette::WindowText), Qt::AlignLeft);
+    controls_.pegBars[1] =
+        label(new QLabel(client), "pegBar(1)", QString(), font(), QColor(255, 0, 0),
+              palette().color(QPalette::WindowText), Qt::AlignLeft);
     place(controls_.pegBars[1], 3720, 1320, 135, 3855);
 }
 

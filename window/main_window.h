@@ -3,6 +3,7 @@
 // game state for its whole life and routes every menu command, shortcut, mouse event on a
 // disc, resize and step of a self-running demonstration to the game.
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <functional>
@@ -15,6 +16,8 @@
 namespace kestrom {
 
 class MainWindow : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
   public:
     MainWindow();
     ~MainWindow() override;
@@ -33,7 +36,7 @@ class MainWindow : public QMainWindow {
     void createKeyboardCommands(QMenu* begin);
     // An entry of `menu` (or, with none, a shortcut of the whole window) that stops a running
     // demonstration and then gives the game's command.
-    QAction* addCommand(QMenu* menu, const char* name, const char* caption, QKeySequence key,
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption, QKeySequence key,
                         std::function<void(GameState&, BoardView&)> command);
     void showRunState();
     void onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "board_view.h"
 #include "disc_label.h"
@@ -35,7 +36,8 @@ struct Controls {
 
 class QtBoardView : public BoardView {
   public:
-    QtBoardView(Controls& controls, Twips twips) : c_(controls), twips_(twips) {}
+    QtBoardView(Controls& controls, Twips twips, Words words)
+        : c_(controls), twips_(twips), words_(std::move(words)) {}
 
     void createMember(Control array, int index) override;
     float left(Control c, int index) const override;
@@ -55,6 +57,7 @@ class QtBoardView : public BoardView {
     float windowWidth() const override;
     float windowHeight() const override;
     void showMessage(const std::string& body, const std::string& title) override;
+    const Words& words() const override { return words_; }
 
     // Brings both text boxes up to date; the window calls it at the end of every event.
     void flushText();
@@ -67,6 +70,7 @@ class QtBoardView : public BoardView {
 
     Controls& c_;
     Twips twips_;
+    Words words_;
 };
 
 // The name a control carries as its objectName: `pegBar(2)`, `moveLogBox`.

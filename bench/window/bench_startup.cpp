@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "fonts.h"
+#include "language.h"
 #include "main_window.h"
-#include "translations.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ enum class Kind { Kestrom, Bare, SongFloor };
 int showWindow(Kind kind, int argc, char** argv, int width, int height) {
     if (kind != Kind::Bare) kestrom::setUpFonts();
     QApplication app(argc, argv);
-    if (kind == Kind::Kestrom) kestrom::translateStandardButtons();
+    if (kind == Kind::Kestrom) kestrom::installTranslations("kestrom");
     std::unique_ptr<QMainWindow> window;
     if (kind == Kind::Kestrom) {
         window = std::make_unique<kestrom::MainWindow>();

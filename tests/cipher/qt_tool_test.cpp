@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "scratch_folder.h"
@@ -62,6 +65,7 @@ struct InputBoxSeen {
     QString title, label, initialText;
     QLineEdit::EchoMode echo = QLineEdit::Password;
     std::size_t windows = 0;
+    QString okButton, cancelButton;
 };
 
 struct MessageBoxSeen {
@@ -69,17 +73,30 @@ struct MessageBoxSeen {
     QMessageBox::Icon icon = QMessageBox::Warning;
     QMessageBox::StandardButtons buttons;
     std::size_t windows = 0;
+    QString okButton;
 };
+
+// A button's text as the user reads it, without its shortcut mark.
+QString buttonText(QAbstractButton* button) {
+    return button ? button->text().remove(u'&') : QString();
+}
 
 // Answers the input box with `path` (or cancels it when `path` is empty), then reads and closes
 // the message box that follows.
 void answer(const QString& path, InputBoxSeen& input, MessageBoxSeen& message) {
     whenShown<QInputDialog>([&input, &message, path](QInputDialog* box) {
-        input = {box->windowTitle(), box->labelText(), box->textValue(), box->textEchoMode(),
-                 visibleWindows()};
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        input = {box->windowTitle(),
+                 box->labelText(),
+                 box->textValue(),
+                 box->textEchoMode(),
+                 visibleWindows(),
+                 buttonText(buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr),
+                 buttonText(buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr)};
         whenShown<QMessageBox>([&message](QMessageBox* box) {
-            message = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                       visibleWindows()};
+            message = {box->windowTitle(), box->text(),
+                       box->icon(),        box->standardButtons(),
+                       visibleWindows(),   buttonText(box->button(QMessageBox::Ok))};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         if (path.isEmpty()) {
@@ -162,6 +179,40 @@ TEST(QtToolMissingFileTest, NamesTheMissingPath) {
     EXPECT_NE(runWithQt(Direction::Decrypt), 0);
     EXPECT_TRUE(message.text.contains("找不到")) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(path)) << message.text.toStdString();
+}
+
+// Run once per locale, as a user would start the tool, with the language it must speak as its
+// argument: "en" for English, "zh" for the Chinese the texts are written in.
+TEST(QtToolLanguageTest, BoxesSpeakTheLocalesLanguage) {
+    const QString asked = QCoreApplication::arguments().value(1);
+    ASSERT_TRUE(asked == QStringLiteral("en") || asked == QStringLiteral("zh"))
+        << "run with the language to expect: en or zh";
+    const bool english = asked == QStringLiteral("en");
+    ScratchFolder folder;
+    const std::string path = folder / "note.txt";
+    writeBytes(path, "abc\r\n");
+
+    InputBoxSeen input;
+    MessageBoxSeen message;
+    answer(QString::fromStdString(path), input, message);
+    EXPECT_EQ(runWithQt(Direction::Encrypt), 0);
+    EXPECT_EQ(QApplication::applicationDisplayName(), english ? "Encrypt" : "加密");
+    EXPECT_EQ(input.label, english ? "Enter the name and path of the file to encrypt"
+                                   : "请输入需要加密的文件名及路径");
+    EXPECT_EQ(input.okButton, english ? "OK" : "确定");
+    EXPECT_EQ(input.cancelButton, english ? "Cancel" : "取消");
+    EXPECT_EQ(message.text, english ? "Encryption complete!" : "加密已完成！！");
+    EXPECT_EQ(message.okButton, english ? "OK" : "确定");
+
+    const QString missing = QString::fromStdString(folder / "gone.txt");
+    answer(missing, input, message);
+    EXPECT_NE(runWithQt(Direction::Decrypt), 0);
+    EXPECT_EQ(QApplication::applicationDisplayName(), english ? "Decrypt" : "解密");
+    EXPECT_EQ(input.label, english ? "Enter the name and path of the file to decrypt"
+                                   : "请输入需要解密的文件名及路径");
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+    EXPECT_EQ(message.text, english ? "This file cannot be found:\n" + missing + " (" + reason + ")"
+                                    : "找不到这个文件：\n" + missing + "（" + reason + "）");
 }
 
 }  // namespace

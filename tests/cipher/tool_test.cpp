@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -391,6 +393,123 @@ TEST(ToolRoundTripTest, EncryptThenDecryptGivesBackTheBytes) {
 }
 
 // A first line far longer than the parts it is shifted and checked in.
+// ---- every message, word for word ----------------------------------------------------------
+
+// What the tools say about each outcome, exactly as a Chinese user reads it.
+struct MessageCase {
+    const char* label;
+    Direction direction;
+    FileOutcome outcome;
+    std::string says;  // with {reason} standing for the system's words for the error
+};
+
+std::ostream& operator<<(std::ostream& out, const MessageCase& c) {
+    return out << c.label;
+}
+
+class ToolMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(ToolMessageTest, SaysExactlyWhatHappened) {
+    const MessageCase& c = GetParam();
+    std::string expected = c.says;
+    if (const auto at = expected.find("{reason}"); at != std::string::npos)
+        expected.replace(at, 8, std::strerror(c.outcome.error));
+    EXPECT_EQ(messageFor(c.outcome, "/tmp/笔记.txt", c.direction,
+                         toolWordsIn(sourceLanguage(), c.direction)),
+              expected);
+}
+
+FileOutcome outcome(Problem problem, int error = 0) {
+    FileOutcome o;
+    o.problem = problem;
+    o.error = error;
+    return o;
+}
+
+// A character the shift cannot carry: its kind, number, first byte's offset, code and bytes.
+FileOutcome faulty(Fault::Kind kind, std::size_t character, std::size_t offset, std::int16_t code,
+                   std::string bytes) {
+    FileOutcome o;
+    o.problem = kind == Fault::Kind::Overflow ? Problem::Overflow : Problem::NotReversible;
+    o.fault = Fault{kind, character, offset, bytes.size(), code};
+    o.character = std::move(bytes);
+    return o;
+}
+
+using Kind = Fault::Kind;
+const std::string kPath = "\n/tmp/笔记.txt";
+const std::string kNoChange = "\n文件未作任何改动。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ToolMessageTest,
+    ::testing::Values(
+        MessageCase{"Done", Direction::Encrypt, outcome(Problem::None), "加密已完成！！"},
+        MessageCase{"DoneDecrypt", Direction::Decrypt, outcome(Problem::None), "解密已完成！！"},
+        MessageCase{"NotFound", Direction::Encrypt, outcome(Problem::NotFound, ENOENT),
+                    "找不到这个文件：" + kPath + "（{reason}）"},
+        MessageCase{"Folder", Direction::Decrypt, outcome(Problem::Folder),
+                    "这是一个文件夹，不是文件：" + kPath},
+        MessageCase{"NotRegularFile", Direction::Encrypt, outcome(Problem::NotRegularFile),
+                    "这不是普通文件，不能改写：" + kPath},
+        MessageCase{"Empty", Direction::Encrypt, outcome(Problem::Empty),
+                    "文件是空的，没有可加密的内容：" + kPath},
+        MessageCase{"EmptyDecrypt", Direction::Decrypt, outcome(Problem::Empty),
+                    "文件是空的，没有可解密的内容：" + kPath},
+        MessageCase{"ReadOnly", Direction::Decrypt, outcome(Problem::ReadOnly),
+                    "文件是只读的，不能改写：" + kPath + kNoChange},
+        MessageCase{"CannotRead", Direction::Encrypt, outcome(Problem::CannotRead, EIO),
+                    "无法读取这个文件：" + kPath + "（{reason}）"},
+        MessageCase{"FolderRefusesTemp", Direction::Decrypt,
+                    outcome(Problem::FolderRefusesTemp, EACCES),
+                    "文件所在的文件夹不允许创建临时文件，无法安全地改写文件：" + kPath +
+                        "（{reason}）" + kNoChange},
+        MessageCase{"CannotWrite", Direction::Encrypt, outcome(Problem::CannotWrite, ENOSPC),
+                    "无法写入文件：" + kPath + "（{reason}）" + kNoChange},
+        MessageCase{"CannotWriteWithoutReason", Direction::Encrypt,
+                    outcome(Problem::CannotWrite, 0), "无法写入文件：" + kPath + kNoChange},
+        MessageCase{"Overflow", Direction::Decrypt, faulty(Kind::Overflow, 2, 3, -1, "\xFF\xFF"),
+                    "无法解密：第 3 个字符（第 4 个字节，字节 0xFF 0xFF）的字符代码 -1 移动 23 "
+                    "后超出 16 位整数的范围。" +
+                        kNoChange + kPath},
+        MessageCase{"BecomesReturn", Direction::Encrypt,
+                    faulty(Kind::NotReversible, 4, 4, '$', "$"),
+                    "无法加密：第 5 个字符“$”（第 5 个字节，字节 0x24）加密后会变成回车符，截断这一"
+                    "行，解密不能原样还原。" +
+                        kNoChange + kPath},
+        MessageCase{"ReadAsAnother", Direction::Decrypt,
+                    faulty(Kind::NotReversible, 1, 1, 'k', "k"),
+                    "无法解密：第 2 个字符“k”（第 2 个字节，字节 0x6B）解密后会与相邻的字节读成别"
+                    "的字符，加密不能原样还原。" +
+                        kNoChange + kPath},
+        MessageCase{"PairBecomesReturn", Direction::Decrypt,
+                    faulty(Kind::NotReversible, 0, 0, std::int16_t(0xB0F6), "\xB0\xF6"),
+                    "无法解密：第 1 个字符“蚌”（第 1 个字节，字节 0xB0 0xF6）解密后会变成回车符，"
+                    "截断这一行，加密不能原样还原。" +
+                        kNoChange + kPath},
+        MessageCase{"ControlWithoutGlyph", Direction::Encrypt,
+                    faulty(Kind::NotReversible, 0, 0, 1, "\x01"),
+                    "无法加密：第 1 个字符（第 1 个字节，字节 0x01）加密后会与相邻的字节读成别的字"
+                    "符，解密不能原样还原。" +
+                        kNoChange + kPath}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ToolCancelTest, CancellingOrAnsweringNothingNamesTheTool) {
+    struct Case {
+        Direction direction;
+        std::optional<std::string> answer;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{Direction::Encrypt, std::nullopt, "已取消：没有输入文件名，没有文件被加密。"},
+          Case{Direction::Decrypt, std::nullopt, "已取消：没有输入文件名，没有文件被解密。"},
+          Case{Direction::Encrypt, "", "输入的文件名及路径是空的，没有文件被加密。"},
+          Case{Direction::Decrypt, "", "输入的文件名及路径是空的，没有文件被解密。"}}) {
+        ScriptedDialogs dialogs(c.answer);
+        EXPECT_NE(runTool(c.direction, dialogs), 0);
+        EXPECT_EQ(dialogs.told, std::vector<std::string>{c.says});
+    }
+}
+
 TEST(ToolLongLineTest, ShiftsAndRestoresALineOfManyParts) {
     std::mt19937 rng(8);
     ScratchFolder folder;

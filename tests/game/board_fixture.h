@@ -13,6 +13,10 @@
 
 namespace kestrom::test {
 
+// The two log headers as a Chinese user reads them after a new game.
+inline const std::string kMoveLogHeader = "单步演示或手工操作过程如下：\r\n";
+inline const std::string kListingHeader = "最优策略如下：\r\n";
+
 struct Board {
     explicit Board(float W = 9000, float H = 7500, int discs = 0);
 

@@ -9,7 +9,6 @@
 #include "board_fixture.h"
 #include "demo.h"
 #include "dragging.h"
-#include "logs.h"
 #include "moves.h"
 #include "resize.h"
 #include "trace.h"

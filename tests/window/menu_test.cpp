@@ -15,27 +15,8 @@
 namespace kestrom::test {
 namespace {
 
-// The menu as the user reads it: one line per entry, indented under its submenu, with the
-// control's name, its caption and its shortcut.
-void renderMenu(const QList<QAction*>& actions, const std::string& indent, std::string& out) {
-    for (QAction* a : actions) {
-        if (a->isSeparator()) {
-            out += indent + "----\n";
-            continue;
-        }
-        QMenu* sub = a->menu();
-        out += indent + (sub ? sub->objectName() : a->objectName()).toStdString() + " " +
-               a->text().toStdString();
-        if (!a->shortcut().isEmpty()) out += " " + a->shortcut().toString().toStdString();
-        if (!a->isVisible()) out += " (hidden)";
-        out += "\n";
-        if (sub) renderMenu(sub->actions(), indent + "  ", out);
-    }
-}
-
 TEST_F(WindowTest, MenuTreeHasItsCaptionsShortcutsAndTenDiscCounts) {
-    std::string menu;
-    renderMenu(form().menuBar()->actions(), "", menu);
+    const std::string menu = menuTree();
     EXPECT_EQ(menu,
               "gameMenu 开始游戏\n"
               "  introduction 游戏介绍 F1\n"

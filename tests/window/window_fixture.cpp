@@ -3,6 +3,8 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -197,6 +199,32 @@ std::string WindowTest::screenBoard() {
         }
     }
     return renderBoard(pegs, lost);
+}
+
+namespace {
+
+void renderMenu(const QList<QAction*>& actions, const std::string& indent, std::string& out) {
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            out += indent + "----\n";
+            continue;
+        }
+        QMenu* sub = a->menu();
+        out += indent + (sub ? sub->objectName() : a->objectName()).toStdString() + " " +
+               a->text().toStdString();
+        if (!a->shortcut().isEmpty()) out += " " + a->shortcut().toString().toStdString();
+        if (!a->isVisible()) out += " (hidden)";
+        out += "\n";
+        if (sub) renderMenu(sub->actions(), indent + "  ", out);
+    }
+}
+
+}  // namespace
+
+std::string WindowTest::menuTree() {
+    std::string menu;
+    renderMenu(form_->menuBar()->actions(), "", menu);
+    return menu;
 }
 
 std::string WindowTest::stateBoard() {

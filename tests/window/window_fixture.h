@@ -83,6 +83,10 @@ class WindowTest : public ::testing::Test {
     // The same board as the game state records it, in the same form.
     std::string stateBoard();
 
+    // The menu as the user reads it: one line per entry, indented under its submenu, with the
+    // control's name, its caption and its shortcut.
+    std::string menuTree();
+
   private:
     std::unique_ptr<MainWindow> form_;
 };

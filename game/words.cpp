@@ -1,0 +1,117 @@
+// The game's texts, marked for the catalogue with their Chinese sources.
+
+#include "words.h"
+
+#include "logs.h"
+
+namespace kestrom {
+
+namespace {
+
+CountedWords counted(const Language& language, CatalogueText text) {
+    return [counted = language.counted, text](long count) { return counted(text, count); };
+}
+
+}  // namespace
+
+Words wordsIn(const Language& language) {
+    const auto& text = language.text;
+    Words w;
+
+    //: A disc-count menu entry
+    w.discCountEntry = counted(language, countedText("Board", "%n个盘子"));
+    //: The caption under peg %1
+    w.pegCaption = text(catalogueText("Board", "%1号柱"));
+    //: Header of the move log: the moves made by hand and by the demonstration
+    w.moveLogHeader = text(catalogueText("Board", "单步演示或手工操作过程如下：")).append(kCrLf);
+    //: Header of the listing of the best solution
+    w.listingHeader = text(catalogueText("Board", "最优策略如下：")).append(kCrLf);
+    //: Header of the recursion tree
+    w.traceHeader = text(catalogueText("Board", "递归执行过程如下：")).append(kCrLf).append(kCrLf);
+
+    //: A line of the move log: move %1, disc %2 from peg %3 to peg %4
+    w.moveLine = text(catalogueText("Moves", "第%1次：把第%2号盘子从%3号柱移到%4号柱"));
+    //: All discs are on peg 3 after %n moves
+    w.congratulation = counted(language, countedText("Moves", "恭喜您在%n次移动后完成任务！！"));
+    w.congratulationTitle = text(catalogueText("Moves", "恭喜"));
+    //: A disc was dropped onto a smaller one
+    w.narrowerDiscBelow = text(catalogueText("Moves", "非法移动！"));
+    w.narrowerDiscBelowTitle = text(catalogueText("Moves", "警告！"));
+    //: During the single-step demonstration, a move by hand that is not its next move
+    w.notTheDemonstrationsMove = text(catalogueText("Moves", "您的移动与单步演示操作不符！"));
+    w.duringDecomposition =
+        text(catalogueText("Moves", "当前正在进行递归执行过程分解演示，不得手动移动盘子！"));
+    w.warningTitle = text(catalogueText("Moves", "警告"));
+
+    //: The introduction: the legend of the puzzle and how to play
+    w.introduction = text(catalogueText(
+        "Solver",
+        "游戏介绍:\r\n"
+        "    Kestrom是源于印度的一个古老传说益智类游戏。传说上帝创造世界的时候做了三根金刚石柱子，"
+        "在第一根柱子上从下往上按从大到小的顺序摆着若干个片黄金圆盘。"
+        "上帝命令婆罗门把第一个柱子上的圆盘按同样的顺序移动到第三根柱子上。"
+        "并且规定移动圆盘过程中不能出现大盘压着小盘的情况，"
+        "在三根柱子之间一次只能移动一个圆盘,只能取最上面的盘子，放盘子时也只能放在最上面。"
+        "\r\n\r\n"
+        "移动规则：\r\n"
+        "    拖动要移动的盘子到目标柱即可。"));
+    w.introductionTitle = text(catalogueText("Solver", "介绍"));
+    //: The fewest moves that solve the puzzle with the chosen discs
+    w.fewestMoves = counted(language, countedText("Solver", "最少需要%n次移动才能完成任务！"));
+    //: A line of the best solution: move %1, disc %2 from peg %3 to peg %4
+    w.listingLine = text(catalogueText("Solver", "第%1次：把第%2号盘子从%3号柱移到第%4号柱"));
+    //: A call in the recursion tree: tolvar(discs, from, via, to); keep the name tolvar
+    w.traceCall = text(catalogueText("Solver", "调用tolvar(%1,%2,%3,%4)"));
+    //: A move in the recursion tree: disc %1 from peg %2 to peg %3
+    w.traceMove = text(catalogueText("Solver", "move %1 from %2 to %3"));
+    w.decompositionFinished = text(catalogueText("Solver", "递归执行过程已经分解完毕！"));
+    //: No disc count chosen yet, before a demonstration or a decomposition
+    w.chooseDiscCount = text(catalogueText("Solver", "请选择盘子数!"));
+    //: No disc count chosen yet, before the listing
+    w.chooseDiscCountForListing = text(catalogueText("Solver", "请选择盘子数"));
+    //: No disc count chosen yet, before the minimum number of moves
+    w.chooseDiscCountForMinimum = text(catalogueText("Solver", "请选择盘子数量！"));
+    //: Title of reminders and notes
+    w.noteTitle = text(catalogueText("Solver", "提示"));
+
+    //: The hint: move disc %1 from peg %2 to peg %3; %n moves, this one included, are the
+    //: fewest that bring every disc onto peg 3
+    w.nextMove = counted(language, countedText("Hint",
+                                               "下一步：把第%1号盘子从%2号柱移到%3号柱。"
+                                               "从现在起最少还需%n次移动。"));
+    w.allOnPegThree = text(catalogueText("Hint", "所有盘子都已在3号柱上！"));
+    w.hintTitle = text(catalogueText("Hint", "提示"));
+
+    //: How to play from the keyboard; the menu names in quotes are those of the menu
+    w.keyboardHelp = text(catalogueText(
+        "Keyboard",
+        "用键盘移动盘子：\r\n"
+        "    F7、F8、F9分别代表1号柱、2号柱、3号柱。"
+        "先按一根柱子的键，拿起这根柱子最上面的盘子，盘子升到柱子上方；"
+        "再按目标柱子的键，把盘子放到那根柱子上，规则与用鼠标拖动盘子相同。"
+        "按盘子原来那根柱子的键或Esc键，把盘子放回原处。\r\n"
+        "\r\n"
+        "其他快捷键：\r\n"
+        "    Shift+F1  键盘操作：显示本说明。\r\n"
+        "    Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。\r\n"
+        "    Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。\r\n"
+        "    F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。\r\n"
+        "\r\n"
+        "自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。"
+        "其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。"));
+    w.keyboardHelpTitle = text(catalogueText("Keyboard", "键盘操作"));
+
+    //: What a screen reader calls the move log box
+    w.moveLogBoxName = text(catalogueText("ScreenReader", "单步演示或手工操作过程"));
+    //: What a screen reader calls the box of the best solution and the recursion tree
+    w.strategyBoxName = text(catalogueText("ScreenReader", "最优策略"));
+    //: What a screen reader calls disc number %1
+    w.discName = text(catalogueText("ScreenReader", "%1号盘子"));
+    //: Where a disc stands: on peg %1, level %2 counted from the bottom
+    w.discPlace = text(catalogueText("ScreenReader", "在%1号柱第%2层"));
+    //: A disc lifted from the keyboard
+    w.discLifted = text(catalogueText("ScreenReader", "已拿起"));
+    return w;
+}
+
+}  // namespace kestrom

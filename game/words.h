@@ -1,0 +1,65 @@
+#pragma once
+// Every text the game writes into its window, in the user's language. The window builds them
+// once at start-up from its catalogue; the tests build them in Chinese, the source language.
+// Patterns hold numbers as %1, %2, ... (filled with fill()), counted texts say %n.
+
+#include <functional>
+#include <string>
+
+#include "catalogue.h"
+
+namespace kestrom {
+
+// A text that counts something: the form for a count, with the count in it.
+using CountedWords = std::function<std::string(long count)>;
+
+struct Words {
+    // The board.
+    CountedWords discCountEntry;  // a disc-count menu entry: "3个盘子"
+    std::string pegCaption;       // %1 peg
+    std::string moveLogHeader;    // each header with its line ends
+    std::string listingHeader;
+    std::string traceHeader;
+
+    // Moves.
+    std::string moveLine;  // %1 move number, %2 disc number, %3 from peg, %4 to peg
+    CountedWords congratulation;
+    std::string congratulationTitle;
+    std::string narrowerDiscBelow;  // a disc dropped onto a narrower one
+    std::string narrowerDiscBelowTitle;
+    std::string notTheDemonstrationsMove;
+    std::string duringDecomposition;
+    std::string warningTitle;
+
+    // The solver commands.
+    std::string introduction;
+    std::string introductionTitle;
+    CountedWords fewestMoves;
+    std::string listingLine;  // %1 line number, %2 disc number, %3 from peg, %4 to peg
+    std::string traceCall;    // %1 discs, %2 from, %3 via, %4 to
+    std::string traceMove;    // %1 disc number, %2 from, %3 to
+    std::string decompositionFinished;
+    CountedWords nextMove;  // the hint: %1 disc, %2 from peg, %3 to peg, %n moves still needed
+    std::string allOnPegThree;
+    std::string hintTitle;
+    std::string chooseDiscCount;            // before a demonstration or decomposition
+    std::string chooseDiscCountForListing;  // before the listing
+    std::string chooseDiscCountForMinimum;  // before the minimum moves
+    std::string noteTitle;
+
+    // Playing from the keyboard.
+    std::string keyboardHelp;
+    std::string keyboardHelpTitle;
+
+    // What a screen reader says; a peg bar is named by its caption.
+    std::string moveLogBoxName;
+    std::string strategyBoxName;
+    std::string discName;   // %1 disc number
+    std::string discPlace;  // %1 peg, %2 level
+    std::string discLifted;
+};
+
+// The game's words in `language`.
+Words wordsIn(const Language& language);
+
+}  // namespace kestrom

@@ -1,0 +1,200 @@
+// The real window in the language the locale asks for. CTest runs this program once per
+// locale, as a user would start Kestrom, with the language it must speak as its argument:
+// "en" for English, "zh" for the Chinese the texts are written in.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "window_fixture.h"
+
+namespace kestrom::test {
+namespace {
+
+// What the window says in one language.
+struct Speech {
+    std::string title;
+    std::string menu;
+    std::string pegCaptions;  // the three, one after the other
+    std::string moveLog;      // after one disc was carried to peg 3 by mouse
+    Box congratulation;       // for that one move
+    std::string okButton;
+    Box minimumMoves;     // for three discs
+    std::string listing;  // for two discs
+    std::string trace;    // the first three events of three discs
+};
+
+const Speech kEnglish{"Kestrom",
+                      "gameMenu Game\n"
+                      "  introduction Introduction F1\n"
+                      "  discCountMenu Number of discs\n"
+                      "    discCountEntry(1) 1 disc\n"
+                      "    discCountEntry(2) 2 discs\n"
+                      "    discCountEntry(3) 3 discs\n"
+                      "    discCountEntry(4) 4 discs\n"
+                      "    discCountEntry(5) 5 discs\n"
+                      "    discCountEntry(6) 6 discs\n"
+                      "    discCountEntry(7) 7 discs\n"
+                      "    discCountEntry(8) 8 discs\n"
+                      "    discCountEntry(9) 9 discs\n"
+                      "    discCountEntry(10) 10 discs\n"
+                      "  startAgain Start again F2\n"
+                      "solutionMenu Solution\n"
+                      "  minimumMoves Minimum moves F3\n"
+                      "  listSolution List the solution F4\n"
+                      "  demonstrationStep Show next move F5\n"
+                      "recursionMenu Recursion\n"
+                      "  decompositionStep Show next step F6\n"
+                      "quit Quit\n",
+                      "Peg 1|Peg 2|Peg 3",
+                      "Moves so far:\n"
+                      "Move 1: disc 1 from peg 1 to peg 3\n",
+                      {"Well done", "Well done! You solved the puzzle in 1 move!"},
+                      "OK",
+                      {"Note", "You need at least 7 moves to solve the puzzle!"},
+                      "Best solution:\n"
+                      "Move 1: disc 1 from peg 1 to peg 2\n"
+                      "Move 2: disc 2 from peg 1 to peg 3\n"
+                      "Move 3: disc 1 from peg 2 to peg 3\n",
+                      "How the recursion runs:\n"
+                      "\n"
+                      "call tolvar(3,1,2,3)\n"
+                      "|---call tolvar(2,1,3,2)\n"
+                      "|   |---call tolvar(1,1,2,3)\n"
+                      "|   |   |---move 1 from 1 to 3\n"};
+
+const Speech kChinese{"Kestrom游戏",
+                      "gameMenu 开始游戏\n"
+                      "  introduction 游戏介绍 F1\n"
+                      "  discCountMenu 选择盘数\n"
+                      "    discCountEntry(1) 1个盘子\n"
+                      "    discCountEntry(2) 2个盘子\n"
+                      "    discCountEntry(3) 3个盘子\n"
+                      "    discCountEntry(4) 4个盘子\n"
+                      "    discCountEntry(5) 5个盘子\n"
+                      "    discCountEntry(6) 6个盘子\n"
+                      "    discCountEntry(7) 7个盘子\n"
+                      "    discCountEntry(8) 8个盘子\n"
+                      "    discCountEntry(9) 9个盘子\n"
+                      "    discCountEntry(10) 10个盘子\n"
+                      "  startAgain 重新加载 F2\n"
+                      "solutionMenu 游戏解密\n"
+                      "  minimumMoves 最少步数 F3\n"
+                      "  listSolution 游戏破解 F4\n"
+                      "  demonstrationStep 单步演示 F5\n"
+                      "recursionMenu 递归分解\n"
+                      "  decompositionStep 单步分解 F6\n"
+                      "quit 退出\n",
+                      "1号柱|2号柱|3号柱",
+                      "单步演示或手工操作过程如下：\n"
+                      "第1次：把第1号盘子从1号柱移到3号柱\n",
+                      {"恭喜", "恭喜您在1次移动后完成任务！！"},
+                      "确定",
+                      {"提示", "最少需要7次移动才能完成任务！"},
+                      "最优策略如下：\n"
+                      "第1次：把第1号盘子从1号柱移到第2号柱\n"
+                      "第2次：把第2号盘子从1号柱移到第3号柱\n"
+                      "第3次：把第1号盘子从2号柱移到第3号柱\n",
+                      "递归执行过程如下：\n"
+                      "\n"
+                      "调用tolvar(3,1,2,3)\n"
+                      "|---调用tolvar(2,1,3,2)\n"
+                      "|   |---调用tolvar(1,1,2,3)\n"
+                      "|   |   |---move 1 from 1 to 3\n"};
+
+bool englishExpected() {
+    return QCoreApplication::arguments().value(1) == QStringLiteral("en");
+}
+
+const Speech& expected() {
+    return englishExpected() ? kEnglish : kChinese;
+}
+
+// The text of the OK button of the box that is up.
+std::string okButtonText() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box ? box->button(QMessageBox::Ok)->text().remove(u'&').toStdString() : "";
+}
+
+class Language : public WindowTest {};
+
+TEST_F(Language, MenusCaptionsAndLogsSpeakTheLocalesLanguage) {
+    const QString asked = QCoreApplication::arguments().value(1);
+    ASSERT_TRUE(asked == QStringLiteral("en") || asked == QStringLiteral("zh"))
+        << "run with the language to expect: en or zh";
+    EXPECT_EQ(form().windowTitle().toStdString(), expected().title);
+    EXPECT_EQ(menuTree(), expected().menu);
+    std::string captions;
+    for (int p = 1; p <= 3; ++p)
+        captions += (p > 1 ? "|" : "") + label("pegCaption", p)->text().toStdString();
+    EXPECT_EQ(captions, expected().pegCaptions);
+
+    chooseDiscs(1);
+    std::string okButton;
+    const auto boxes = answering([&] { drag(1, overPeg(3)); }, [&] { okButton = okButtonText(); });
+    EXPECT_EQ(boxes, std::vector<Box>{expected().congratulation});
+    EXPECT_EQ(okButton, expected().okButton);
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), expected().moveLog);
+
+    chooseDiscs(3);
+    EXPECT_EQ(answering([&] { action("minimumMoves")->trigger(); }),
+              std::vector<Box>{expected().minimumMoves});
+    for (int k = 0; k < 4; ++k) answering([&] { action("decompositionStep")->trigger(); });
+    EXPECT_EQ(box("strategyBox")->toPlainText().toStdString(), expected().trace);
+
+    chooseDiscs(2);
+    answering([&] { action("listSolution")->trigger(); });
+    EXPECT_EQ(box("strategyBox")->toPlainText().toStdString(), expected().listing);
+}
+
+// Under English no Chinese character is left anywhere the user looks: the window, its
+// menus and every box a command brings up.
+TEST_F(Language, EnglishLeavesNoChineseOnScreen) {
+    if (!englishExpected()) GTEST_SKIP() << "the Chinese texts are checked one by one above";
+    std::vector<std::string> seen{form().windowTitle().toStdString()};
+    auto look = [&] {
+        for (QWidget* w : form().findChildren<QWidget*>()) {
+            if (auto* l = qobject_cast<QLabel*>(w)) seen.push_back(l->text().toStdString());
+            if (auto* b = qobject_cast<QPlainTextEdit*>(w))
+                seen.push_back(b->toPlainText().toStdString());
+        }
+        for (QAction* a : form().findChildren<QAction*>()) seen.push_back(a->text().toStdString());
+        for (QMenu* m : form().findChildren<QMenu*>()) seen.push_back(m->title().toStdString());
+    };
+    auto run = [&](const char* command) {
+        for (const Box& b : answering([&] { action(command)->trigger(); })) {
+            seen.push_back(b.title);
+            seen.push_back(b.text);
+        }
+        look();
+    };
+    for (const char* command :
+         {"introduction", "minimumMoves", "listSolution", "demonstrationStep", "decompositionStep"})
+        run(command);
+    chooseDiscs(2);
+    for (int k = 0; k < 3; ++k) run("demonstrationStep");
+    for (int k = 0; k < 7; ++k) run("decompositionStep");
+    // The three refusals of a move by hand.
+    chooseDiscs(3);
+    run("demonstrationStep");                                             // disc 1 to peg 3
+    std::vector<Box> refusals = answering([&] { drag(2, overPeg(3)); });  // onto a smaller disc
+    for (const Box& b : answering([&] { drag(3, overPeg(2)); }))  // not the next planned move
+        refusals.push_back(b);
+    run("decompositionStep");
+    for (const Box& b : answering([&] { drag(3, overPeg(2)); })) refusals.push_back(b);
+    ASSERT_EQ(refusals.size(), 3u);
+    for (const Box& b : refusals) seen.insert(seen.end(), {b.title, b.text});
+
+    for (const std::string& text : seen) {
+        const QString shown = QString::fromStdString(text);
+        for (const QChar c : shown)
+            if (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) {
+                ADD_FAILURE() << "Chinese under English: " << text;
+                break;
+            }
+    }
+    EXPECT_GT(seen.size(), 100u);
+}
+
+}  // namespace
+}  // namespace kestrom::test
