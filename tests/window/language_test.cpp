@@ -3,6 +3,7 @@
 // "en" for English, "zh" for the Chinese the texts are written in.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -128,6 +129,12 @@ TEST_F(Language, MenusCaptionsAndLogsSpeakTheLocalesLanguage) {
     for (int p = 1; p <= 3; ++p)
         captions += (p > 1 ? "|" : "") + label("pegCaption", p)->text().toStdString();
     EXPECT_EQ(captions, expected().pegCaptions);
+    for (int p = 1; p <= 3; ++p) {
+        QLabel* caption = label("pegCaption", p);
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+                  caption->contentsRect().width())
+            << "caption " << p << " does not fit its label";
+    }
 
     chooseDiscs(1);
     std::string okButton;
