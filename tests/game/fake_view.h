@@ -57,7 +57,7 @@ class FakeView : public BoardView {
     float windowWidth() const override { return outerWidth; }
     float windowHeight() const override { return outerHeight; }
     void showMessage(const std::string& body, const std::string& title) override;
-    const Words& words() const override { return speaking; }
+    const Words& words() const override { return wordsInUse; }
 
     FakeControl& at(Control c, int index);
     const FakeControl& at(Control c, int index) const;
@@ -72,7 +72,7 @@ class FakeView : public BoardView {
     // Set when the game's promise about an unchanged start of a text did not hold.
     std::string brokenPromise;
     // The words the game writes: Chinese, the catalogue's source, unless a test changes them.
-    Words speaking = wordsIn(sourceLanguage());
+    Words wordsInUse = wordsIn(sourceLanguage());
 
   private:
     std::map<std::pair<Control, int>, FakeControl> controls_;
