@@ -33,6 +33,55 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message numerus="yes">
+        <source>下一步：把第%1号盘子从%2号柱移到%3号柱。从现在起最少还需%n次移动。</source>
+        <extracomment>The hint: move disc %1 from peg %2 to peg %3; %n moves, this one included, are the fewest that bring every disc onto peg 3</extracomment>
+        <translation>
+            <numerusform>Next: move disc %1 from peg %2 to peg %3. From here at least %n move is still needed.</numerusform>
+            <numerusform>Next: move disc %1 from peg %2 to peg %3. From here at least %n moves are still needed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>所有盘子都已在3号柱上！</source>
+        <translation>All the discs are already on peg 3!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>用键盘移动盘子：<byte value="xd"/>
+    F7、F8、F9分别代表1号柱、2号柱、3号柱。先按一根柱子的键，拿起这根柱子最上面的盘子，盘子升到柱子上方；再按目标柱子的键，把盘子放到那根柱子上，规则与用鼠标拖动盘子相同。按盘子原来那根柱子的键或Esc键，把盘子放回原处。<byte value="xd"/>
+<byte value="xd"/>
+其他快捷键：<byte value="xd"/>
+    Shift+F1  键盘操作：显示本说明。<byte value="xd"/>
+    Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。<byte value="xd"/>
+    Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。<byte value="xd"/>
+    F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。<byte value="xd"/>
+<byte value="xd"/>
+自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。</source>
+        <extracomment>How to play from the keyboard; the menu names in quotes are those of the menu</extracomment>
+        <translation>Moving discs with the keyboard:<byte value="xd"/>
+    F7, F8 and F9 stand for pegs 1, 2 and 3. Press the key of a peg to lift its top disc above the peg, then press the key of the peg where it should go to put it there: the rules are the same as when you drag a disc with the mouse. Press the key of the disc&apos;s own peg, or Esc, to put it back.<byte value="xd"/>
+<byte value="xd"/>
+Other keys:<byte value="xd"/>
+    Shift+F1  Keyboard play: shows this help.<byte value="xd"/>
+    Shift+F5  Run the demonstration: shows one move after another at the chosen speed until the demonstration ends; press again to stop.<byte value="xd"/>
+    Shift+F6  Run the recursion: shows one step after another at the chosen speed until the recursion ends; press again to stop.<byte value="xd"/>
+    F12  Hint: the next move of the shortest way from here to peg 3.<byte value="xd"/>
+<byte value="xd"/>
+Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot; menu; you can change it during a run. Any other menu command or key, or pressing a disc with the mouse, stops a run.</translation>
+    </message>
+    <message>
+        <source>键盘操作</source>
+        <translation>Keyboard play</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kestrom游戏</source>
@@ -87,6 +136,42 @@
         <source>退出</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>慢速（1秒一步）</source>
+        <translation>Slow (1 second a step)</translation>
+    </message>
+    <message>
+        <source>中速（0.25秒一步）</source>
+        <translation>Medium (0.25 seconds a step)</translation>
+    </message>
+    <message>
+        <source>快速（0.05秒一步）</source>
+        <translation>Fast (0.05 seconds a step)</translation>
+    </message>
+    <message>
+        <source>极速（0.01秒一步）</source>
+        <translation>Fastest (0.01 seconds a step)</translation>
+    </message>
+    <message>
+        <source>键盘操作</source>
+        <translation>Keyboard play</translation>
+    </message>
+    <message>
+        <source>自动演示</source>
+        <translation>Run the demonstration</translation>
+    </message>
+    <message>
+        <source>演示速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>下一步提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>自动分解</source>
+        <translation>Run the recursion</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>
@@ -128,6 +213,34 @@
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>单步演示或手工操作过程</source>
+        <extracomment>What a screen reader calls the move log box</extracomment>
+        <translation>Moves so far</translation>
+    </message>
+    <message>
+        <source>最优策略</source>
+        <extracomment>What a screen reader calls the box of the best solution and the recursion tree</extracomment>
+        <translation>Best solution</translation>
+    </message>
+    <message>
+        <source>%1号盘子</source>
+        <extracomment>What a screen reader calls disc number %1</extracomment>
+        <translation>Disc %1</translation>
+    </message>
+    <message>
+        <source>在%1号柱第%2层</source>
+        <extracomment>Where a disc stands: on peg %1, level %2 counted from the bottom</extracomment>
+        <translation>On peg %1, level %2</translation>
+    </message>
+    <message>
+        <source>已拿起</source>
+        <extracomment>A disc lifted from the keyboard</extracomment>
+        <translation>Lifted</translation>
     </message>
 </context>
 <context>

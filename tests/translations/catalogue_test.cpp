@@ -130,7 +130,7 @@ Asked gameTexts() {
     Asked asked;
     const Words words = wordsIn(recording(asked));
     for (const CountedWords* counted :
-         {&words.discCountEntry, &words.congratulation, &words.fewestMoves})
+         {&words.discCountEntry, &words.congratulation, &words.fewestMoves, &words.nextMove})
         (*counted)(2);
     return asked;
 }

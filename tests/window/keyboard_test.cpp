@@ -33,12 +33,6 @@ class KeyboardTest : public WindowTest {
         EXPECT_NEAR(gap, 30 / twipsPerPixel(form()), 1) << "disc " << i << " over peg " << p;
         EXPECT_NEAR(disc.x() + disc.width() / 2.0, bar.x() + bar.width() / 2.0, 1);
     }
-
-    QString accessible(QObject* o, QAccessible::Text what) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(o);
-        EXPECT_NE(face, nullptr);
-        return face ? face->text(what) : QString();
-    }
 };
 
 TEST_F(KeyboardTest, ThreeDiscsSolvedWithThePegKeysAlone) {

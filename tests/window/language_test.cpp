@@ -16,92 +16,138 @@ namespace {
 struct Speech {
     std::string title;
     std::string menu;
-    std::string pegCaptions;  // the three, one after the other
-    std::string moveLog;      // after one disc was carried to peg 3 by mouse
-    Box congratulation;       // for that one move
-    std::string okButton;
+    std::string pegCaptions;   // the three, one after the other
+    Box hint;                  // one disc on peg 1
+    Box congratulation;        // that disc carried to peg 3 by mouse
+    std::string okButton;      // of the congratulation
+    std::string moveLog;       // after that move
+    std::string screenReader;  // the names of peg 1, the two boxes and disc 1 with its place
+    std::string keyboardHelpTitle;
     Box minimumMoves;     // for three discs
+    std::string trace;    // the first four events of three discs
     std::string listing;  // for two discs
-    std::string trace;    // the first three events of three discs
 };
 
-const Speech kEnglish{"Kestrom",
-                      "gameMenu Game\n"
-                      "  introduction Introduction F1\n"
-                      "  discCountMenu Number of discs\n"
-                      "    discCountEntry(1) 1 disc\n"
-                      "    discCountEntry(2) 2 discs\n"
-                      "    discCountEntry(3) 3 discs\n"
-                      "    discCountEntry(4) 4 discs\n"
-                      "    discCountEntry(5) 5 discs\n"
-                      "    discCountEntry(6) 6 discs\n"
-                      "    discCountEntry(7) 7 discs\n"
-                      "    discCountEntry(8) 8 discs\n"
-                      "    discCountEntry(9) 9 discs\n"
-                      "    discCountEntry(10) 10 discs\n"
-                      "  startAgain Start again F2\n"
-                      "solutionMenu Solution\n"
-                      "  minimumMoves Minimum moves F3\n"
-                      "  listSolution List the solution F4\n"
-                      "  demonstrationStep Show next move F5\n"
-                      "recursionMenu Recursion\n"
-                      "  decompositionStep Show next step F6\n"
-                      "quit Quit\n",
-                      "Peg 1|Peg 2|Peg 3",
-                      "Moves so far:\n"
-                      "Move 1: disc 1 from peg 1 to peg 3\n",
-                      {"Well done", "Well done! You solved the puzzle in 1 move!"},
-                      "OK",
-                      {"Note", "You need at least 7 moves to solve the puzzle!"},
-                      "Best solution:\n"
-                      "Move 1: disc 1 from peg 1 to peg 2\n"
-                      "Move 2: disc 2 from peg 1 to peg 3\n"
-                      "Move 3: disc 1 from peg 2 to peg 3\n",
-                      "How the recursion runs:\n"
-                      "\n"
-                      "call tolvar(3,1,2,3)\n"
-                      "|---call tolvar(2,1,3,2)\n"
-                      "|   |---call tolvar(1,1,2,3)\n"
-                      "|   |   |---move 1 from 1 to 3\n"};
+const Speech kEnglish{
+    .title = "Kestrom",
+    .menu =
+        "gameMenu Game\n"
+        "  introduction Introduction F1\n"
+        "  discCountMenu Number of discs\n"
+        "    discCountEntry(1) 1 disc\n"
+        "    discCountEntry(2) 2 discs\n"
+        "    discCountEntry(3) 3 discs\n"
+        "    discCountEntry(4) 4 discs\n"
+        "    discCountEntry(5) 5 discs\n"
+        "    discCountEntry(6) 6 discs\n"
+        "    discCountEntry(7) 7 discs\n"
+        "    discCountEntry(8) 8 discs\n"
+        "    discCountEntry(9) 9 discs\n"
+        "    discCountEntry(10) 10 discs\n"
+        "  startAgain Start again F2\n"
+        "  ----\n"
+        "  keyboardHelp Keyboard play Shift+F1\n"
+        "solutionMenu Solution\n"
+        "  minimumMoves Minimum moves F3\n"
+        "  listSolution List the solution F4\n"
+        "  demonstrationStep Show next move F5\n"
+        "  ----\n"
+        "  demonstrationRun Run the demonstration Shift+F5\n"
+        "  runSpeedMenu Speed\n"
+        "    runSpeed(1) Slow (1 second a step)\n"
+        "    runSpeed(2) Medium (0.25 seconds a step)\n"
+        "    runSpeed(3) Fast (0.05 seconds a step)\n"
+        "    runSpeed(4) Fastest (0.01 seconds a step)\n"
+        "  hint Hint F12\n"
+        "recursionMenu Recursion\n"
+        "  decompositionStep Show next step F6\n"
+        "  ----\n"
+        "  decompositionRun Run the recursion Shift+F6\n"
+        "quit Quit\n",
+    .pegCaptions = "Peg 1|Peg 2|Peg 3",
+    .hint = {"Hint",
+             "Next: move disc 1 from peg 1 to peg 3. From here at least 1 move is still needed."},
+    .congratulation = {"Well done", "Well done! You solved the puzzle in 1 move!"},
+    .okButton = "OK",
+    .moveLog =
+        "Moves so far:\n"
+        "Move 1: disc 1 from peg 1 to peg 3\n",
+    .screenReader = "Peg 1|Moves so far|Best solution|Disc 1|On peg 3, level 1",
+    .keyboardHelpTitle = "Keyboard play",
+    .minimumMoves = {"Note", "You need at least 7 moves to solve the puzzle!"},
+    .trace =
+        "How the recursion runs:\n"
+        "\n"
+        "call tolvar(3,1,2,3)\n"
+        "|---call tolvar(2,1,3,2)\n"
+        "|   |---call tolvar(1,1,2,3)\n"
+        "|   |   |---move 1 from 1 to 3\n",
+    .listing =
+        "Best solution:\n"
+        "Move 1: disc 1 from peg 1 to peg 2\n"
+        "Move 2: disc 2 from peg 1 to peg 3\n"
+        "Move 3: disc 1 from peg 2 to peg 3\n",
+};
 
-const Speech kChinese{"Kestrom游戏",
-                      "gameMenu 开始游戏\n"
-                      "  introduction 游戏介绍 F1\n"
-                      "  discCountMenu 选择盘数\n"
-                      "    discCountEntry(1) 1个盘子\n"
-                      "    discCountEntry(2) 2个盘子\n"
-                      "    discCountEntry(3) 3个盘子\n"
-                      "    discCountEntry(4) 4个盘子\n"
-                      "    discCountEntry(5) 5个盘子\n"
-                      "    discCountEntry(6) 6个盘子\n"
-                      "    discCountEntry(7) 7个盘子\n"
-                      "    discCountEntry(8) 8个盘子\n"
-                      "    discCountEntry(9) 9个盘子\n"
-                      "    discCountEntry(10) 10个盘子\n"
-                      "  startAgain 重新加载 F2\n"
-                      "solutionMenu 游戏解密\n"
-                      "  minimumMoves 最少步数 F3\n"
-                      "  listSolution 游戏破解 F4\n"
-                      "  demonstrationStep 单步演示 F5\n"
-                      "recursionMenu 递归分解\n"
-                      "  decompositionStep 单步分解 F6\n"
-                      "quit 退出\n",
-                      "1号柱|2号柱|3号柱",
-                      "单步演示或手工操作过程如下：\n"
-                      "第1次：把第1号盘子从1号柱移到3号柱\n",
-                      {"恭喜", "恭喜您在1次移动后完成任务！！"},
-                      "确定",
-                      {"提示", "最少需要7次移动才能完成任务！"},
-                      "最优策略如下：\n"
-                      "第1次：把第1号盘子从1号柱移到第2号柱\n"
-                      "第2次：把第2号盘子从1号柱移到第3号柱\n"
-                      "第3次：把第1号盘子从2号柱移到第3号柱\n",
-                      "递归执行过程如下：\n"
-                      "\n"
-                      "调用tolvar(3,1,2,3)\n"
-                      "|---调用tolvar(2,1,3,2)\n"
-                      "|   |---调用tolvar(1,1,2,3)\n"
-                      "|   |   |---move 1 from 1 to 3\n"};
+const Speech kChinese{
+    .title = "Kestrom游戏",
+    .menu =
+        "gameMenu 开始游戏\n"
+        "  introduction 游戏介绍 F1\n"
+        "  discCountMenu 选择盘数\n"
+        "    discCountEntry(1) 1个盘子\n"
+        "    discCountEntry(2) 2个盘子\n"
+        "    discCountEntry(3) 3个盘子\n"
+        "    discCountEntry(4) 4个盘子\n"
+        "    discCountEntry(5) 5个盘子\n"
+        "    discCountEntry(6) 6个盘子\n"
+        "    discCountEntry(7) 7个盘子\n"
+        "    discCountEntry(8) 8个盘子\n"
+        "    discCountEntry(9) 9个盘子\n"
+        "    discCountEntry(10) 10个盘子\n"
+        "  startAgain 重新加载 F2\n"
+        "  ----\n"
+        "  keyboardHelp 键盘操作 Shift+F1\n"
+        "solutionMenu 游戏解密\n"
+        "  minimumMoves 最少步数 F3\n"
+        "  listSolution 游戏破解 F4\n"
+        "  demonstrationStep 单步演示 F5\n"
+        "  ----\n"
+        "  demonstrationRun 自动演示 Shift+F5\n"
+        "  runSpeedMenu 演示速度\n"
+        "    runSpeed(1) 慢速（1秒一步）\n"
+        "    runSpeed(2) 中速（0.25秒一步）\n"
+        "    runSpeed(3) 快速（0.05秒一步）\n"
+        "    runSpeed(4) 极速（0.01秒一步）\n"
+        "  hint 下一步提示 F12\n"
+        "recursionMenu 递归分解\n"
+        "  decompositionStep 单步分解 F6\n"
+        "  ----\n"
+        "  decompositionRun 自动分解 Shift+F6\n"
+        "quit 退出\n",
+    .pegCaptions = "1号柱|2号柱|3号柱",
+    .hint = {"提示", "下一步：把第1号盘子从1号柱移到3号柱。从现在起最少还需1次移动。"},
+    .congratulation = {"恭喜", "恭喜您在1次移动后完成任务！！"},
+    .okButton = "确定",
+    .moveLog =
+        "单步演示或手工操作过程如下：\n"
+        "第1次：把第1号盘子从1号柱移到3号柱\n",
+    .screenReader = "1号柱|单步演示或手工操作过程|最优策略|1号盘子|在3号柱第1层",
+    .keyboardHelpTitle = "键盘操作",
+    .minimumMoves = {"提示", "最少需要7次移动才能完成任务！"},
+    .trace =
+        "递归执行过程如下：\n"
+        "\n"
+        "调用tolvar(3,1,2,3)\n"
+        "|---调用tolvar(2,1,3,2)\n"
+        "|   |---调用tolvar(1,1,2,3)\n"
+        "|   |   |---move 1 from 1 to 3\n",
+    .listing =
+        "最优策略如下：\n"
+        "第1次：把第1号盘子从1号柱移到第2号柱\n"
+        "第2次：把第2号盘子从1号柱移到第3号柱\n"
+        "第3次：把第1号盘子从2号柱移到第3号柱\n",
+};
 
 bool englishExpected() {
     return QCoreApplication::arguments().value(1) == QStringLiteral("en");
@@ -137,11 +183,21 @@ TEST_F(Language, MenusCaptionsAndLogsSpeakTheLocalesLanguage) {
     }
 
     chooseDiscs(1);
+    EXPECT_EQ(answering([&] { action("hint")->trigger(); }), std::vector<Box>{expected().hint});
     std::string okButton;
     const auto boxes = answering([&] { drag(1, overPeg(3)); }, [&] { okButton = okButtonText(); });
     EXPECT_EQ(boxes, std::vector<Box>{expected().congratulation});
     EXPECT_EQ(okButton, expected().okButton);
     EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), expected().moveLog);
+    using T = QAccessible::Text;
+    const QStringList heard{
+        accessible(label("pegBar", 1), T::Name), accessible(box("moveLogBox"), T::Name),
+        accessible(box("strategyBox"), T::Name), accessible(label("disc", 1), T::Name),
+        accessible(label("disc", 1), T::Description)};
+    EXPECT_EQ(heard.join(u'|').toStdString(), expected().screenReader);
+    const auto help = answering([&] { action("keyboardHelp")->trigger(); });
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].title, expected().keyboardHelpTitle);
 
     chooseDiscs(3);
     EXPECT_EQ(answering([&] { action("minimumMoves")->trigger(); }),
@@ -161,6 +217,8 @@ TEST_F(Language, EnglishLeavesNoChineseOnScreen) {
     std::vector<std::string> seen{form().windowTitle().toStdString()};
     auto look = [&] {
         for (QWidget* w : form().findChildren<QWidget*>()) {
+            seen.push_back(accessible(w, QAccessible::Name).toStdString());
+            seen.push_back(accessible(w, QAccessible::Description).toStdString());
             if (auto* l = qobject_cast<QLabel*>(w)) seen.push_back(l->text().toStdString());
             if (auto* b = qobject_cast<QPlainTextEdit*>(w))
                 seen.push_back(b->toPlainText().toStdString());
@@ -175,10 +233,14 @@ TEST_F(Language, EnglishLeavesNoChineseOnScreen) {
         }
         look();
     };
-    for (const char* command :
-         {"introduction", "minimumMoves", "listSolution", "demonstrationStep", "decompositionStep"})
+    for (const char* command : {"introduction", "minimumMoves", "listSolution", "demonstrationStep",
+                                "decompositionStep", "keyboardHelp", "hint"})
         run(command);
     chooseDiscs(2);
+    run("hint");
+    press(Qt::Key_F7);  // lifts a disc from the keyboard
+    look();
+    press(Qt::Key_Escape);
     for (int k = 0; k < 3; ++k) run("demonstrationStep");
     for (int k = 0; k < 7; ++k) run("decompositionStep");
     // The three refusals of a move by hand.

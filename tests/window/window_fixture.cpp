@@ -221,6 +221,12 @@ void renderMenu(const QList<QAction*>& actions, const std::string& indent, std::
 
 }  // namespace
 
+QString WindowTest::accessible(QObject* o, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(o);
+    EXPECT_NE(face, nullptr);
+    return face ? face->text(what) : QString();
+}
+
 std::string WindowTest::menuTree() {
     std::string menu;
     renderMenu(form_->menuBar()->actions(), "", menu);

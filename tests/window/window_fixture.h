@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -82,6 +83,9 @@ class WindowTest : public ::testing::Test {
 
     // The same board as the game state records it, in the same form.
     std::string stateBoard();
+
+    // What a screen reader reads of `o`: its name or its description.
+    QString accessible(QObject* o, QAccessible::Text what);
 
     // The menu as the user reads it: one line per entry, indented under its submenu, with the
     // control's name, its caption and its shortcut.
