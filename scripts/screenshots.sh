@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real Kestrom under a virtual display, played as a user
 # plays it (menu clicks, function keys, mouse drags): the board during a game, the optimal
-# solution listed, and a recursion decomposition in progress.
+# solution listed, and a recursion decomposition in progress, in Chinese and in English.
 # Usage: scripts/screenshots.sh <folder holding Kestrom> <folder for the pictures>
 # Needs xvfb, xauth, xdotool and imagemagick (scripts/setup.sh screenshots installs them).
 set -euo pipefail
@@ -15,7 +15,8 @@ if [ "${1:-}" != --inside-display ]; then
 fi
 bin=$2
 out=$3
-# The texts as a Chinese-speaking user sees them, whatever the locale of whoever runs this.
+# The texts as a Chinese-speaking user sees them, whatever the locale of whoever runs this;
+# `start` changes LANG alone for the English picture.
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
@@ -26,11 +27,12 @@ trap cleanup EXIT
 
 pause() { sleep "${1:-0.4}"; }
 
-# Starts Kestrom and waits for its window; the window gets the keyboard.
+# Starts Kestrom, under the locale $1 if given, and waits for its window (titled Kestrom游戏, or
+# Kestrom in English); the window gets the keyboard.
 start() {
-    "$bin/Kestrom" &
+    LANG=${1:-$LANG} "$bin/Kestrom" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrom游戏$' | head -n 1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrom(游戏)?$' | head -n 1)
     [ -n "$window" ] || { echo "Kestrom's window did not show" >&2; exit 1; }
     xdotool windowfocus --sync "$window"
     eval "$(xdotool getwindowgeometry --shell "$window")" # WIDTH, HEIGHT
@@ -60,7 +62,8 @@ key() {
     pause 0.3
 }
 
-# 开始游戏 > 选择盘数 > n个盘子, by mouse to open the menu and by arrow keys inside it.
+# 开始游戏 > 选择盘数 > n个盘子 (Game > Number of discs > n discs), by mouse to open the menu
+# and by arrow keys inside it.
 chooseDiscs() {
     xdotool mousemove --window "$window" 34 $((menuBar / 2)) click 1
     pause 0.6
@@ -129,11 +132,14 @@ key F4
 shoot listing
 stop
 
-# A decomposition of three discs, nine events in: the tree so far and the board it has moved.
-start
-chooseDiscs 3
-for _ in $(seq 9); do key F6; done
-# The recursion tree at its newest line, as a pupil following it sees it.
-scrollToEnd $((WIDTH * 3 / 4))
-shoot decomposition
-stop
+# A decomposition of three discs, nine events in: the tree so far and the board it has moved;
+# then the same under an English locale.
+for locale in C.UTF-8 en_US.UTF-8; do
+    start "$locale"
+    chooseDiscs 3
+    for _ in $(seq 9); do key F6; done
+    # The recursion tree at its newest line, as a pupil following it sees it.
+    scrollToEnd $((WIDTH * 3 / 4))
+    if [ "$locale" = C.UTF-8 ]; then shoot decomposition; else shoot decomposition-en; fi
+    stop
+done
