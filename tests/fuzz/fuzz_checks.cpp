@@ -165,7 +165,8 @@ void checkThroughFile(std::string_view content, Direction d) {
     const std::string path = scratchFolder() + "/note.txt";
     writeFile(path, content);
     const FileOutcome outcome = shiftFile(path, d);
-    expect(!messageFor(outcome, path, d).empty(), "every outcome has a message");
+    expect(!messageFor(outcome, path, d, toolWordsIn(sourceLanguage(), d)).empty(),
+           "every outcome has a message");
     const std::string_view line = firstLine(content);
     const LineOutcome expected = shiftLine(line, d);
     if (content.empty()) {
