@@ -8,6 +8,9 @@
 #                       plus a short run of the file-shift fuzzer
 # make translations     refreshes translations/*.ts from the texts marked in the code
 # make fuzz             fuzzes the file shift for FUZZ_SECONDS (default 60)
+# make mutants          breaks game/ and cipher/ on purpose, one small fault at a time, and
+#                       reports how many the tests catch (slow, on demand only;
+#                       MUTANTS="name ..." runs just those)
 SANITIZE     ?= 0
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
@@ -20,7 +23,7 @@ CONFIGURE :=
 endif
 PACKAGE_BUILD ?= $(BUILD)/package
 
-.PHONY: all setup build run test bench package screenshots fuzz translations clean
+.PHONY: all setup build run test bench package screenshots fuzz translations mutants clean
 
 all: build
 
@@ -76,6 +79,10 @@ fuzz:
 translations: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) --target translations
+
+mutants:
+	@./scripts/setup.sh mutants
+	@/usr/bin/python3 scripts/mutants.py --work $(BUILD)/mutants --jobs $(JOBS) $(MUTANTS)
 
 clean:
 	rm -rf $(BUILD)

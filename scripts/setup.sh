@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build, the program and the tests need, from Debian's packages only; with
-# `package` or `screenshots`, also what `make package` or `make screenshots` needs.
+# `package`, `screenshots` or `mutants`, also what that make target needs.
 # Idempotent: packages already present are not touched, and apt-get is not called at all
 # when nothing is missing.
 set -euo pipefail
@@ -20,7 +20,8 @@ for extra in "$@"; do
   case "$extra" in
     package) packages+=(lintian) ;;
     screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
-    *) echo "setup.sh: unknown group $extra (known: package, screenshots)" >&2; exit 2 ;;
+    mutants) packages+=(python3) ;;
+    *) echo "setup.sh: unknown group $extra (known: package, screenshots, mutants)" >&2; exit 2 ;;
   esac
 done
 
