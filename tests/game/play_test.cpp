@@ -35,14 +35,18 @@ Snapshot snapshotOf(const GameState& s) {
     return snap;
 }
 
-enum class Mode { Free, SingleStep, Trace };
+enum class Mode { Free, SingleStep, SingleStepTwice, Trace };
 
 // A 3-disc board in the given mode, in each the smallest disc (label 3) moved to peg 3, so
-// the next move of the optimal solution is disc 2 (label 2) from peg 1 to peg 2.
+// the next move of the optimal solution is disc 2 (label 2) from peg 1 to peg 2. After two
+// single steps disc 2 stands on peg 2 as well, and the plan's next move is the smallest disc
+// from peg 3 to peg 2.
 Board inMode(Mode mode) {
     Board b(9000, 7500, 3);
     if (mode == Mode::Free) b.drop(3, 3);
     if (mode == Mode::SingleStep) demonstrationStep(b.s, b.view);
+    for (int step = 0; mode == Mode::SingleStepTwice && step < 2; ++step)
+        demonstrationStep(b.s, b.view);
     for (int event = 0; mode == Mode::Trace && event < 4; ++event) decompositionStep(b.s, b.view);
     EXPECT_EQ(b.s.discPeg[3], 3);
     return b;
@@ -92,6 +96,9 @@ TEST_P(Drop, IsJudgedInTheModesOrder) {
         if (c.mode == Mode::SingleStep) {
             EXPECT_EQ(b.s.demoStep, 2) << "the move counts as a step";
         }
+        if (c.mode == Mode::SingleStepTwice) {
+            EXPECT_EQ(b.s.demoStep, 3) << "the move counts as a step";
+        }
         EXPECT_EQ(b.s.moveCount, before.values[0] + 1);
     } else {
         EXPECT_EQ(snapshotOf(b.s), before);
@@ -103,18 +110,22 @@ TEST_P(Drop, IsJudgedInTheModesOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Drop,
-    ::testing::Values(DropCase{"FreeSamePeg", Mode::Free, 2, 1, std::nullopt, false},
-                      DropCase{"SingleStepSamePeg", Mode::SingleStep, 2, 1, std::nullopt, false},
-                      DropCase{"TraceSamePeg", Mode::Trace, 3, 3, std::nullopt, false},
-                      DropCase{"FreeOntoNarrower", Mode::Free, 2, 3, kIllegal, false},
-                      // The size rule is judged before the demonstration's plan.
-                      DropCase{"SingleStepOntoNarrower", Mode::SingleStep, 2, 3, kIllegal, false},
-                      DropCase{"TraceOntoNarrower", Mode::Trace, 2, 3, kIllegal, false},
-                      DropCase{"FreeOntoEmptyPeg", Mode::Free, 2, 2, std::nullopt, true},
-                      DropCase{"SingleStepNextPlannedMove", Mode::SingleStep, 2, 2, std::nullopt,
-                               true},
-                      DropCase{"SingleStepOtherMove", Mode::SingleStep, 3, 2, kAgainstDemo, false},
-                      DropCase{"TraceEvenItsOwnNextMove", Mode::Trace, 2, 2, kDuringTrace, false}),
+    ::testing::Values(
+        DropCase{"FreeSamePeg", Mode::Free, 2, 1, std::nullopt, false},
+        DropCase{"SingleStepSamePeg", Mode::SingleStep, 2, 1, std::nullopt, false},
+        DropCase{"TraceSamePeg", Mode::Trace, 3, 3, std::nullopt, false},
+        DropCase{"FreeOntoNarrower", Mode::Free, 2, 3, kIllegal, false},
+        // The size rule is judged before the demonstration's plan.
+        DropCase{"SingleStepOntoNarrower", Mode::SingleStep, 2, 3, kIllegal, false},
+        DropCase{"TraceOntoNarrower", Mode::Trace, 2, 3, kIllegal, false},
+        DropCase{"FreeOntoEmptyPeg", Mode::Free, 2, 2, std::nullopt, true},
+        DropCase{"SingleStepNextPlannedMove", Mode::SingleStep, 2, 2, std::nullopt, true},
+        DropCase{"SingleStepOtherMove", Mode::SingleStep, 3, 2, kAgainstDemo, false},
+        DropCase{"SingleStepTwiceNextPlannedMove", Mode::SingleStepTwice, 3, 2, std::nullopt, true},
+        // From the planned peg, but to the other one: both pegs must match.
+        DropCase{"SingleStepPlannedPegWrongTarget", Mode::SingleStepTwice, 3, 1, kAgainstDemo,
+                 false},
+        DropCase{"TraceEvenItsOwnNextMove", Mode::Trace, 2, 2, kDuringTrace, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Drop, SingleStepRefusesEveryMoveOncePlanIsUsedUp) {
@@ -268,6 +279,33 @@ TEST(Dragging, OnlyTheLeftButtonAloneOnATopDiscDrags) {
     EXPECT_EQ(b.s.discPeg[2], 1);
     EXPECT_EQ(b.view.left(Control::Disc, 2), left);
     EXPECT_EQ(b.s.moveCount, 0);
+}
+
+// A press the disc never saw: it went to the warning box of an illegal drop, and the button was
+// still held when the box was closed. The moves and the release that follow reach the disc with
+// that button, while the drag record of the refused drop still names it on its own peg.
+TEST(Dragging, MovesAndReleaseWithAnotherButtonLeaveTheDiscAlone) {
+    for (Int16 button : {kRightButton, Int16(kLeftButton | kRightButton), kMiddleButton}) {
+        SCOPED_TRACE(::testing::Message() << "button state " << button);
+        Board b(9000, 7500, 3);
+        dragTo(b, 3, 4500, 1000);  // the smallest disc to peg 2
+        dragTo(b, 2, 4500, 1000);  // the middle one onto it: refused and put back
+        ASSERT_EQ(b.takeMessages(), std::vector<Message>{kIllegal});
+        const float left = b.view.left(Control::Disc, 2), top = b.view.top(Control::Disc, 2);
+
+        dragDisc(b.s, b.view, 2, button, 0, 3000, 10);
+        EXPECT_EQ(b.view.left(Control::Disc, 2), left) << "the disc followed the pointer";
+        EXPECT_EQ(b.view.top(Control::Disc, 2), top);
+        const float overPegThreeX = 7500 - b.view.left(Control::Disc, 2);
+        const float overPegThreeY = 1000 - b.view.top(Control::Disc, 2);
+        releaseDisc(b.s, b.view, 2, button, 0, overPegThreeX, overPegThreeY);
+        EXPECT_EQ(b.s.discPeg[2], 1);
+        EXPECT_EQ(b.view.left(Control::Disc, 2), left);
+        EXPECT_EQ(b.view.top(Control::Disc, 2), top);
+        EXPECT_EQ(b.s.moveCount, 1);
+        EXPECT_TRUE(b.view.messages.empty());
+        EXPECT_EQ(brokenInvariants(b.s, b.view), "");
+    }
 }
 
 TEST(Dragging, NothingToPickUpBeforeADiscCountIsChosen) {

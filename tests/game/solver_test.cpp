@@ -564,6 +564,29 @@ TEST(SingleStep, OneDiscCompletesAtOnceAndTheNextCommandStartsOver) {
     }
 }
 
+// The plan's last move made by hand ends the demonstration as the command would have: the same
+// board, log and congratulation, and the next command starts a new demonstration.
+TEST(SingleStep, TheLastPlannedMoveByHandCompletesThePuzzleAsTheCommandWould) {
+    for (int discs : {2, 3}) {
+        SCOPED_TRACE("discs " + digits(discs));
+        const int planned = (1 << discs) - 1;
+        Board b(kW, kH, discs), byCommand(kW, kH, discs);
+        perform(b, demoStep, planned - 1);
+        perform(byCommand, demoStep, planned);
+        b.drop(discs, 3);  // the smallest disc onto peg 3, the plan's last move
+        expectSound(b);
+        const std::vector<Message> congratulated{{congratulation(planned), "恭喜"}};
+        EXPECT_EQ(b.takeMessages(), congratulated);
+        EXPECT_EQ(byCommand.takeMessages(), congratulated);
+        EXPECT_EQ(dump(b), dump(byCommand));
+
+        perform(b, demoStep);
+        perform(byCommand, demoStep);
+        EXPECT_EQ(b.s.moveCount, 1);
+        EXPECT_EQ(dump(b), dump(byCommand));
+    }
+}
+
 // Once the plan is used up, a manual move can match no step: the rows past the plan belong to
 // no demonstration of this game, whatever an earlier, longer plan left there.
 TEST(SingleStep, AfterThePlanIsUsedUpEveryManualMoveIsRefusedUntilANewGame) {
