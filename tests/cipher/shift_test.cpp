@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
             "LoneLastByteInItsOwnPart", Direction::Decrypt, "ak", {"x", "\x82"}, std::nullopt},
         PartsCase{"ReturnEndsThePart", Direction::Encrypt, "ab", {"J\rK"}, 1},
         PartsCase{"ReturnEndsTheLaterParts", Direction::Encrypt, "ab", {"J\r", "K"}, 1},
-        PartsCase{"ShortOfTheOriginal", Direction::Encrypt, "abc", {"J", "K"}, 2}),
+        PartsCase{"ShortOfTheOriginal", Direction::Encrypt, "abc", {"J", "K"}, 2},
+        // 啊 (B0 A1) shifts to B0 8A: a pair whose second byte alone is wrong does not come back.
+        PartsCase{"PairWithAWrongSecondByte", Direction::Encrypt, "\xB0\xA1", {"\xB0\x8B"}, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // ---- against a plain model of both tools -------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "cipher/tool.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -157,7 +158,7 @@ class FailingFileSystem : public FileSystem {
     int writes_ = 0;
 };
 
-enum class Target { File, Missing, Folder };
+enum class Target { File, Missing, Folder, Pipe };
 
 struct FailureCase {
     const char* label;
@@ -186,6 +187,9 @@ TEST_P(ToolFailureTest, StopsWithAMessageAndChangesNothing) {
     const std::string path = folder / (c.target == Target::Folder ? "notes" : "note.txt");
     if (c.target == Target::File) writeBytes(path, c.content, c.mode);
     if (c.target == Target::Folder) std::filesystem::create_directory(path);
+    if (c.target == Target::Pipe) {
+        ASSERT_EQ(::mkfifo(path.c_str(), c.mode), 0);
+    }
     const auto namesBefore = folder.names();
 
     ScriptedDialogs dialogs(c.typesPath ? std::optional<std::string>(path + c.answerSuffix)
@@ -243,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                     .mode = 0,
                     .target = Target::Folder,
                     .says = "文件夹"},
+        // Nothing writes into the pipe, so reading it would find it empty.
+        FailureCase{.label = "NamedPipe",
+                    .direction = Direction::Encrypt,
+                    .mode = 0644,
+                    .target = Target::Pipe,
+                    .says = "不是普通文件"},
         FailureCase{.label = "EmptyFile",
                     .direction = Direction::Encrypt,
                     .content = "",

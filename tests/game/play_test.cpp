@@ -355,6 +355,19 @@ TEST(Dragging, AStaleDragRecordMovesNothing) {
     releaseDisc(d.s, d.view, 3, kLeftButton, 0, pointerAt(7500), 10);
     EXPECT_EQ(d.s.moveCount, 0);
     EXPECT_EQ(brokenInvariants(d.s, d.view), "");
+
+    // A press on a covered disc picks nothing up, even when F5 uncovers it while the button
+    // is held and the release is over the peg the demonstration plans for it next.
+    Board e(9000, 7500, 3);
+    pressDisc(e.s, e.view, 2, kLeftButton, 0, 10, 10);  // disc 2, under disc 1
+    demonstrationStep(e.s, e.view);                     // disc 1 to peg 3: disc 2 is on top
+    e.view.messages.clear();
+    dragDisc(e.s, e.view, 2, kLeftButton, 0, 3000, 10);
+    releaseDisc(e.s, e.view, 2, kLeftButton, 0, 4500 - e.view.left(Control::Disc, 2),
+                1000 - e.view.top(Control::Disc, 2));
+    EXPECT_EQ(e.s.discPeg[2], 1);
+    EXPECT_EQ(e.s.moveCount, 1);
+    EXPECT_EQ(brokenInvariants(e.s, e.view), "");
 }
 
 // A disc held with the left button and carried off its peg while something else happens from
