@@ -14,7 +14,7 @@ did not build when the compiler refuses it. The working tree is never written to
 import argparse
 import os
 import re
-import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -82,9 +82,9 @@ def mutate(text, mutant):
     return text[:start] + mutant["replace"] + text[end:], None
 
 
-def run(args, cwd=None, timeout=None):
-    return subprocess.run(args, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                          text=True, errors="replace", timeout=timeout)
+def run(args):
+    return subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace")
 
 
 def source_files(work):
@@ -146,25 +146,35 @@ def build(build_dir, targets, jobs):
 
 
 def failed_tests(build_dir, jobs, timeout):
-    """Runs every test; returns the names of those that failed, with how."""
-    result = run(["ctest", "--test-dir", build_dir, "-j", str(jobs), "--timeout", str(timeout)],
-                 timeout=timeout * 20)
-    failed = re.findall(r"^\s*\d+ - (\S+) \(([^)]*)\)", result.stdout, re.M)
-    if result.returncode != 0 and not failed:
-        failed = [("ctest", f"exit {result.returncode}")]
-    return [name if how == "Failed" else f"{name} ({how})" for name, how in failed], result.stdout
+    """Runs every test; returns the names of those that failed, with how. A run that takes longer
+    than `timeout` seconds in all (a mutant that loops, or waits on a box nobody answers) is
+    stopped, with every process it started, and counts as failed."""
+    ctest = subprocess.Popen(["ctest", "--test-dir", build_dir, "-j", str(jobs), "--timeout",
+                              str(timeout)], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                             text=True, errors="replace", start_new_session=True)
+    try:
+        output, _ = ctest.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(ctest.pid, signal.SIGKILL)
+        output, _ = ctest.communicate()
+        return [f"tests (stopped after {timeout} s)"], output
+    failed = re.findall(r"^\s*\d+ - (\S+) \(([^)]*)\)", output, re.M)
+    if ctest.returncode != 0 and not failed:
+        failed = [("ctest", f"exit {ctest.returncode}")]
+    return [name if how == "Failed" else f"{name} ({how})" for name, how in failed], output
 
 
-def check_all(mutants):
-    errors = []
+def list_errors(mutants):
+    """For each mutant that cannot be applied to the working tree, why not, by name."""
+    errors = {}
     for m in mutants:
         path = os.path.join(REPO, m["file"])
         if not os.path.isfile(path):
-            errors.append(f"{m['name']}: no file {m['file']}")
+            errors[m["name"]] = f"no file {m['file']}"
             continue
         _, error = mutate(read_bytes(path).decode("utf-8"), m)
         if error:
-            errors.append(f"{m['name']}: {error}")
+            errors[m["name"]] = error
     return errors
 
 
@@ -176,7 +186,8 @@ def main():
                         default=os.path.join(REPO, "build", "mutants"),
                         help="scratch folder: a copy of the sources and its build folder")
     parser.add_argument("--jobs", type=int, default=2)
-    parser.add_argument("--timeout", type=int, default=60, help="seconds a test may take")
+    parser.add_argument("--timeout", type=int, default=60,
+                        help="seconds all tests of one mutant may take together")
     parser.add_argument("--check", action="store_true",
                         help="only check that every snippet occurs exactly once")
     parser.add_argument("--verbose", action="store_true", help="show build and test output")
@@ -194,10 +205,10 @@ def main():
             return 2
         mutants = [m for m in mutants if m["name"] in opts.names]
 
-    errors = check_all(mutants)
+    errors = list_errors(mutants)
     if opts.check:
-        for e in errors:
-            print("ERROR " + e)
+        for name, error in errors.items():
+            print(f"ERROR {name}: {error}")
         print(f"{len(mutants) - len(errors)} of {len(mutants)} snippets found exactly once")
         return 1 if errors else 0
 
@@ -241,9 +252,8 @@ def main():
             # simply overwritten, which spares one compilation.
             for other in [f for f in originals if f != m["file"]]:
                 write_bytes(os.path.join(src_dir, other), originals.pop(other))
-            error = next((e for e in errors if e.startswith(m["name"] + ":")), None)
-            if error:
-                verdict, detail = "error", error.split(": ", 1)[1]
+            if m["name"] in errors:
+                verdict, detail = "error", errors[m["name"]]
             else:
                 original = originals.setdefault(m["file"], read_bytes(path))
                 text, _ = mutate(original.decode("utf-8"), m)
@@ -271,8 +281,10 @@ def main():
     print(report)
     with open(os.path.join(opts.work, "report.txt"), "w", encoding="utf-8") as f:
         f.write(report + "\n")
-    bad = [r for r in results if r[1] in ("error", "survived") and "equivalent" not in r[0]]
-    bad += [r for r in results if r[1] == "killed" and "equivalent" in r[0]]
+    # Done means every mutant applies, and each is killed exactly when it is not equivalent.
+    bad = [m for m, verdict, _ in results
+           if verdict == "error" or (verdict in ("survived", "killed")
+                                     and (verdict == "killed") == ("equivalent" in m))]
     return 1 if bad else 0
 
 
@@ -292,8 +304,8 @@ def summary(results, seconds):
         rows = [r for r in plain if r[1] == verdict]
         if rows:
             lines.append(f"-- {title}:")
-            lines += [f"   {m['name']} ({m['file']}): {m['why']}" +
-                      (f"\n      {detail}" if detail else "") for m, _, detail in rows]
+            lines += [f"   {m['name']}: {detail if verdict == 'error' else m['why']}"
+                      for m, _, detail in rows]
     if equivalent:
         lines.append("-- Equivalent (not scored), each with why no test can tell it apart:")
         for m, verdict, detail in equivalent:
