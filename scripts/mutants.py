@@ -4,7 +4,8 @@
 Each mutant in scripts/mutants.txt is applied on its own to a scratch copy of the source tree,
 which is built incrementally in a build folder of its own; then the ordinary tests run. A mutant
 is killed when a test fails (or hangs past the timeout), survives when every test passes, and
-did not build when the compiler refuses it. The working tree is never written to.
+did not build when the compiler refuses it. The tests are those of the changed folder (for
+game/, the window's too). The working tree is never written to.
 
     scripts/mutants.py                     every mutant
     scripts/mutants.py NAME...             only these
@@ -20,6 +21,9 @@ import sys
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The tests that exercise each folder a mutant may change: game/ is driven by its own tests and
+# by the real window's; cipher/ by the tools' tests. (The package test checks packaging only.)
+TESTS_OF = {"game": ("game_", "window_"), "cipher": ("cipher_",)}
 FIELDS = ("name", "file", "find", "replace", "why", "equivalent")
 REQUIRED = ("name", "file", "find", "replace", "why")
 
@@ -141,17 +145,25 @@ def test_names(build_dir):
     return re.findall(r"Test\s+#\d+: (\S+)", out)
 
 
+def tests_for(path, tests):
+    """The tests that may catch a fault in `path`; each test binary is its own build target."""
+    prefixes = TESTS_OF.get(path.split("/")[0], ())
+    return [t for t in tests if t.startswith(prefixes)]
+
+
 def build(build_dir, targets, jobs):
     return run(["cmake", "--build", build_dir, "-j", str(jobs), "--target", *targets])
 
 
-def failed_tests(build_dir, jobs, timeout):
-    """Runs every test; returns the names of those that failed, with how. A run that takes longer
+def failed_tests(build_dir, tests, jobs, timeout):
+    """Runs the tests; returns the names of those that failed, with how. A run that takes longer
     than `timeout` seconds in all (a mutant that loops, or waits on a box nobody answers) is
     stopped, with every process it started, and counts as failed."""
-    ctest = subprocess.Popen(["ctest", "--test-dir", build_dir, "-j", str(jobs), "--timeout",
-                              str(timeout)], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                             text=True, errors="replace", start_new_session=True)
+    only = "^(" + "|".join(re.escape(t) for t in tests) + ")$"
+    ctest = subprocess.Popen(["ctest", "--test-dir", build_dir, "-j", str(jobs), "-R", only,
+                              "--timeout", str(timeout)],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                             errors="replace", start_new_session=True)
     try:
         output, _ = ctest.communicate(timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -223,10 +235,12 @@ def main():
     if configured.returncode != 0:
         print(configured.stdout)
         return 2
-    targets = test_names(build_dir)
-    if not targets:
-        print("the scratch build has no tests", file=sys.stderr)
+    all_tests = test_names(build_dir)
+    bad_files = sorted({m["file"] for m in mutants if not tests_for(m["file"], all_tests)})
+    if bad_files:
+        print("no tests known for " + ", ".join(bad_files), file=sys.stderr)
         return 2
+    targets = sorted({t for m in mutants for t in tests_for(m["file"], all_tests)})
 
     # The unchanged code must build and pass, or no verdict below means anything.
     built = build(build_dir, targets, opts.jobs)
@@ -234,7 +248,7 @@ def main():
         print(built.stdout)
         print("the unchanged sources do not build", file=sys.stderr)
         return 2
-    failed, output = failed_tests(build_dir, opts.jobs, opts.timeout)
+    failed, output = failed_tests(build_dir, targets, opts.jobs, opts.timeout)
     if failed:
         print(output)
         print("the tests fail on the unchanged sources: " + ", ".join(failed), file=sys.stderr)
@@ -258,13 +272,14 @@ def main():
                 original = originals.setdefault(m["file"], read_bytes(path))
                 text, _ = mutate(original.decode("utf-8"), m)
                 write_bytes(path, text.encode("utf-8"))
-                built = build(build_dir, targets, opts.jobs)
+                tests = tests_for(m["file"], all_tests)
+                built = build(build_dir, tests, opts.jobs)
                 if built.returncode != 0:
                     verdict, detail = "not built", ""
                     if opts.verbose:
                         print(built.stdout)
                 else:
-                    failed, output = failed_tests(build_dir, opts.jobs, opts.timeout)
+                    failed, output = failed_tests(build_dir, tests, opts.jobs, opts.timeout)
                     verdict = "killed" if failed else "survived"
                     detail = ", ".join(failed)
                     if opts.verbose:
