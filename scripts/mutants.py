@@ -21,9 +21,10 @@ import sys
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# The tests that exercise each folder a mutant may change: game/ is driven by its own tests and
-# by the real window's; cipher/ by the tools' tests. (The package test checks packaging only.)
-TESTS_OF = {"game": ("game_", "window_"), "cipher": ("cipher_",)}
+# The tests that exercise each folder a mutant may change: game/ is driven by its own tests, the
+# real window's and the soak; cipher/ by the tools' tests and the fuzz corpus. (The package test
+# checks packaging only.)
+TESTS_OF = {"game": ("game_", "window_", "kestrom_soak"), "cipher": ("cipher_", "fuzz_shift_corpus")}
 FIELDS = ("name", "file", "find", "replace", "why", "equivalent")
 REQUIRED = ("name", "file", "find", "replace", "why")
 

@@ -281,28 +281,24 @@ TEST(Dragging, OnlyTheLeftButtonAloneOnATopDiscDrags) {
     EXPECT_EQ(b.s.moveCount, 0);
 }
 
-// A press the disc never saw: it went to the warning box of an illegal drop, and the button was
-// still held when the box was closed. The moves and the release that follow reach the disc with
-// that button, while the drag record of the refused drop still names it on its own peg.
+// Each event is judged by its own button state. After a left press on a disc, moves and a
+// release that come with another button state (that button's press went elsewhere, to a box,
+// say) neither carry the disc along nor drop it on the peg under the pointer.
 TEST(Dragging, MovesAndReleaseWithAnotherButtonLeaveTheDiscAlone) {
     for (Int16 button : {kRightButton, Int16(kLeftButton | kRightButton), kMiddleButton}) {
         SCOPED_TRACE(::testing::Message() << "button state " << button);
         Board b(9000, 7500, 3);
-        dragTo(b, 3, 4500, 1000);  // the smallest disc to peg 2
-        dragTo(b, 2, 4500, 1000);  // the middle one onto it: refused and put back
-        ASSERT_EQ(b.takeMessages(), std::vector<Message>{kIllegal});
-        const float left = b.view.left(Control::Disc, 2), top = b.view.top(Control::Disc, 2);
+        const float left = b.view.left(Control::Disc, 3), top = b.view.top(Control::Disc, 3);
+        pressDisc(b.s, b.view, 3, kLeftButton, 0, 40, 10);
 
-        dragDisc(b.s, b.view, 2, button, 0, 3000, 10);
-        EXPECT_EQ(b.view.left(Control::Disc, 2), left) << "the disc followed the pointer";
-        EXPECT_EQ(b.view.top(Control::Disc, 2), top);
-        const float overPegThreeX = 7500 - b.view.left(Control::Disc, 2);
-        const float overPegThreeY = 1000 - b.view.top(Control::Disc, 2);
-        releaseDisc(b.s, b.view, 2, button, 0, overPegThreeX, overPegThreeY);
-        EXPECT_EQ(b.s.discPeg[2], 1);
-        EXPECT_EQ(b.view.left(Control::Disc, 2), left);
-        EXPECT_EQ(b.view.top(Control::Disc, 2), top);
-        EXPECT_EQ(b.s.moveCount, 1);
+        dragDisc(b.s, b.view, 3, button, 0, 3000, 10);
+        EXPECT_EQ(b.view.left(Control::Disc, 3), left) << "the disc followed the pointer";
+        EXPECT_EQ(b.view.top(Control::Disc, 3), top);
+        releaseDisc(b.s, b.view, 3, button, 0, 7500 - left, 1000 - top);  // over peg 3
+        EXPECT_EQ(b.s.discPeg[3], 1);
+        EXPECT_EQ(b.view.left(Control::Disc, 3), left);
+        EXPECT_EQ(b.view.top(Control::Disc, 3), top);
+        EXPECT_EQ(b.s.moveCount, 0);
         EXPECT_TRUE(b.view.messages.empty());
         EXPECT_EQ(brokenInvariants(b.s, b.view), "");
     }
