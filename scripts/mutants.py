@@ -152,8 +152,21 @@ def tests_for(path, tests):
     return [t for t in tests if t.startswith(prefixes)]
 
 
+def build_targets(build_dir):
+    """The targets the build knows. A test that runs another test's binary under other
+    settings (a locale, say) has no target of its own; building that binary covers it."""
+    out = run(["cmake", "--build", build_dir, "--target", "help"]).stdout
+    return set(re.findall(r"^\.\.\. (\S+)", out, re.MULTILINE))
+
+
 def build(build_dir, targets, jobs):
-    return run(["cmake", "--build", build_dir, "-j", str(jobs), "--target", *targets])
+    known = build_targets(build_dir)
+    wanted = {t for t in targets if t in known}
+    for t in targets:
+        if t not in known:  # its binary is one of its group's targets
+            group = t.split("_")[0] + "_"
+            wanted |= {k for k in known if k.startswith(group) and k.endswith("_test")}
+    return run(["cmake", "--build", build_dir, "-j", str(jobs), "--target", *sorted(wanted)])
 
 
 def failed_tests(build_dir, tests, jobs, timeout):
