@@ -9,7 +9,7 @@
 namespace kestrom::test {
 namespace {
 
-const std::string kMoves = "单步演示或手工操作过程如下：\n";
+const std::string& kMoves = kMoveLogBoxHeader;
 const std::string kListing = "最优策略如下：\n";
 const std::string kTrace = "递归执行过程如下：\n\n";
 const std::string kIntroduction =

@@ -9,8 +9,6 @@
 namespace kestrom::test {
 namespace {
 
-const std::string kMoveLogHeader = "单步演示或手工操作过程如下：\n";
-
 // The label that is the top disc of peg p.
 int topOf(const GameState& s, int p) {
     return s.pegStack[p][s.pegStack[p][0]];
@@ -36,14 +34,7 @@ TEST_F(WindowTest, ThreeDiscGamePlayedByMouseEndsWithTheCongratulation) {
         expectFollowed(trace);
         EXPECT_EQ(state().discPeg[disc], to);
     }
-    const std::string log = kMoveLogHeader +
-                            "第1次：把第1号盘子从1号柱移到3号柱\n"
-                            "第2次：把第2号盘子从1号柱移到2号柱\n"
-                            "第3次：把第1号盘子从3号柱移到2号柱\n"
-                            "第4次：把第3号盘子从1号柱移到3号柱\n"
-                            "第5次：把第1号盘子从2号柱移到1号柱\n"
-                            "第6次：把第2号盘子从2号柱移到3号柱\n"
-                            "第7次：把第1号盘子从1号柱移到3号柱\n";
+    const std::string& log = kThreeDiscsSolvedLogBox;
     EXPECT_EQ(boxes, (std::vector<Box>{{"恭喜", "恭喜您在7次移动后完成任务！！"}}));
     EXPECT_EQ(logWhileUp, log) << "the last move is logged before the box goes up";
     EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), log);
@@ -121,7 +112,7 @@ TEST_P(DragThatMovesNothing, PutsTheDiscBackSilently) {
     EXPECT_EQ(screenBoard(), "1: 3 2 1 | 2: | 3:");
     EXPECT_EQ(stateBoard(), "1: 3 2 1 | 2: | 3:");
     EXPECT_EQ(state().moveCount, 0);
-    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), kMoveLogHeader);
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), kMoveLogBoxHeader);
 }
 
 INSTANTIATE_TEST_SUITE_P(

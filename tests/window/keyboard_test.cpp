@@ -11,8 +11,6 @@
 namespace kestrom::test {
 namespace {
 
-const std::string kMoveLogHeader = "单步演示或手工操作过程如下：\n";
-
 Qt::Key pegKey(int peg) {
     return Qt::Key(Qt::Key_F7 + peg - 1);
 }
@@ -49,15 +47,7 @@ TEST_F(KeyboardTest, ThreeDiscsSolvedWithThePegKeysAlone) {
         EXPECT_EQ(state().discPeg[disc], to);
     }
     EXPECT_EQ(boxes, (std::vector<Box>{{"恭喜", "恭喜您在7次移动后完成任务！！"}}));
-    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(),
-              kMoveLogHeader +
-                  "第1次：把第1号盘子从1号柱移到3号柱\n"
-                  "第2次：把第2号盘子从1号柱移到2号柱\n"
-                  "第3次：把第1号盘子从3号柱移到2号柱\n"
-                  "第4次：把第3号盘子从1号柱移到3号柱\n"
-                  "第5次：把第1号盘子从2号柱移到1号柱\n"
-                  "第6次：把第2号盘子从2号柱移到3号柱\n"
-                  "第7次：把第1号盘子从1号柱移到3号柱\n");
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), kThreeDiscsSolvedLogBox);
     EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("moveCounter"))->text().toStdString(), "7");
     EXPECT_EQ(screenBoard(), "1: | 2: | 3: 3 2 1");
 }
@@ -86,7 +76,7 @@ TEST_F(KeyboardTest, PegKeysWorkFromEitherTextBoxWhereTypingStillTypes) {
     });
     EXPECT_EQ(screenBoard(), "1: 3 2 | 2: | 3: 1");
     EXPECT_EQ(moves->toPlainText().toStdString(),
-              kMoveLogHeader + "第1次：把第1号盘子从1号柱移到3号柱\n");
+              kMoveLogBoxHeader + "第1次：把第1号盘子从1号柱移到3号柱\n");
 }
 
 TEST_F(KeyboardTest, AnIllegalDropWarnsWithTheDiscAlreadyBack) {

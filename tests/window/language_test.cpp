@@ -91,40 +91,7 @@ const Speech kEnglish{
 
 const Speech kChinese{
     .title = "Kestrom游戏",
-    .menu =
-        "gameMenu 开始游戏\n"
-        "  introduction 游戏介绍 F1\n"
-        "  discCountMenu 选择盘数\n"
-        "    discCountEntry(1) 1个盘子\n"
-        "    discCountEntry(2) 2个盘子\n"
-        "    discCountEntry(3) 3个盘子\n"
-        "    discCountEntry(4) 4个盘子\n"
-        "    discCountEntry(5) 5个盘子\n"
-        "    discCountEntry(6) 6个盘子\n"
-        "    discCountEntry(7) 7个盘子\n"
-        "    discCountEntry(8) 8个盘子\n"
-        "    discCountEntry(9) 9个盘子\n"
-        "    discCountEntry(10) 10个盘子\n"
-        "  startAgain 重新加载 F2\n"
-        "  ----\n"
-        "  keyboardHelp 键盘操作 Shift+F1\n"
-        "solutionMenu 游戏解密\n"
-        "  minimumMoves 最少步数 F3\n"
-        "  listSolution 游戏破解 F4\n"
-        "  demonstrationStep 单步演示 F5\n"
-        "  ----\n"
-        "  demonstrationRun 自动演示 Shift+F5\n"
-        "  runSpeedMenu 演示速度\n"
-        "    runSpeed(1) 慢速（1秒一步）\n"
-        "    runSpeed(2) 中速（0.25秒一步）\n"
-        "    runSpeed(3) 快速（0.05秒一步）\n"
-        "    runSpeed(4) 极速（0.01秒一步）\n"
-        "  hint 下一步提示 F12\n"
-        "recursionMenu 递归分解\n"
-        "  decompositionStep 单步分解 F6\n"
-        "  ----\n"
-        "  decompositionRun 自动分解 Shift+F6\n"
-        "quit 退出\n",
+    .menu = kChineseMenuTree,
     .pegCaptions = "1号柱|2号柱|3号柱",
     .hint = {"提示", "下一步：把第1号盘子从1号柱移到3号柱。从现在起最少还需1次移动。"},
     .congratulation = {"恭喜", "恭喜您在1次移动后完成任务！！"},

@@ -16,41 +16,7 @@ namespace kestrom::test {
 namespace {
 
 TEST_F(WindowTest, MenuTreeHasItsCaptionsShortcutsAndTenDiscCounts) {
-    const std::string menu = menuTree();
-    EXPECT_EQ(menu,
-              "gameMenu 开始游戏\n"
-              "  introduction 游戏介绍 F1\n"
-              "  discCountMenu 选择盘数\n"
-              "    discCountEntry(1) 1个盘子\n"
-              "    discCountEntry(2) 2个盘子\n"
-              "    discCountEntry(3) 3个盘子\n"
-              "    discCountEntry(4) 4个盘子\n"
-              "    discCountEntry(5) 5个盘子\n"
-              "    discCountEntry(6) 6个盘子\n"
-              "    discCountEntry(7) 7个盘子\n"
-              "    discCountEntry(8) 8个盘子\n"
-              "    discCountEntry(9) 9个盘子\n"
-              "    discCountEntry(10) 10个盘子\n"
-              "  startAgain 重新加载 F2\n"
-              "  ----\n"
-              "  keyboardHelp 键盘操作 Shift+F1\n"
-              "solutionMenu 游戏解密\n"
-              "  minimumMoves 最少步数 F3\n"
-              "  listSolution 游戏破解 F4\n"
-              "  demonstrationStep 单步演示 F5\n"
-              "  ----\n"
-              "  demonstrationRun 自动演示 Shift+F5\n"
-              "  runSpeedMenu 演示速度\n"
-              "    runSpeed(1) 慢速（1秒一步）\n"
-              "    runSpeed(2) 中速（0.25秒一步）\n"
-              "    runSpeed(3) 快速（0.05秒一步）\n"
-              "    runSpeed(4) 极速（0.01秒一步）\n"
-              "  hint 下一步提示 F12\n"
-              "recursionMenu 递归分解\n"
-              "  decompositionStep 单步分解 F6\n"
-              "  ----\n"
-              "  decompositionRun 自动分解 Shift+F6\n"
-              "quit 退出\n");
+    EXPECT_EQ(menuTree(), kChineseMenuTree);
 }
 
 TEST_F(WindowTest, OpensWithItsCaptionAndClientAreaAndAnEmptyBoard) {
@@ -62,7 +28,7 @@ TEST_F(WindowTest, OpensWithItsCaptionAndClientAreaAndAnEmptyBoard) {
     EXPECT_EQ(screenBoard(), "1: | 2: | 3:");
     for (int p = 1; p <= 3; ++p)
         EXPECT_EQ(label("pegCaption", p)->text().toStdString(), std::to_string(p) + "号柱");
-    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), "单步演示或手工操作过程如下：\n");
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), kMoveLogBoxHeader);
     EXPECT_EQ(box("strategyBox")->toPlainText().toStdString(), "最优策略如下：\n");
 }
 
@@ -115,7 +81,7 @@ TEST_F(WindowTest, DiscCountEntriesAndF2SetUpTheBoard) {
     EXPECT_EQ(screenBoard(), "1: 3 2 1 | 2: | 3:");
     EXPECT_EQ(state().moveCount, 0);
     EXPECT_EQ(counter->text().toStdString(), "");
-    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), "单步演示或手工操作过程如下：\n");
+    EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), kMoveLogBoxHeader);
 }
 
 TEST_F(WindowTest, ResizeLaysTheBoardOutForTheNewSize) {

@@ -95,6 +95,54 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> form_;
 };
 
+// The menu tree, as menuTree() writes it, in the Chinese the program speaks by default.
+inline constexpr const char* kChineseMenuTree =
+    "gameMenu 开始游戏\n"
+    "  introduction 游戏介绍 F1\n"
+    "  discCountMenu 选择盘数\n"
+    "    discCountEntry(1) 1个盘子\n"
+    "    discCountEntry(2) 2个盘子\n"
+    "    discCountEntry(3) 3个盘子\n"
+    "    discCountEntry(4) 4个盘子\n"
+    "    discCountEntry(5) 5个盘子\n"
+    "    discCountEntry(6) 6个盘子\n"
+    "    discCountEntry(7) 7个盘子\n"
+    "    discCountEntry(8) 8个盘子\n"
+    "    discCountEntry(9) 9个盘子\n"
+    "    discCountEntry(10) 10个盘子\n"
+    "  startAgain 重新加载 F2\n"
+    "  ----\n"
+    "  keyboardHelp 键盘操作 Shift+F1\n"
+    "solutionMenu 游戏解密\n"
+    "  minimumMoves 最少步数 F3\n"
+    "  listSolution 游戏破解 F4\n"
+    "  demonstrationStep 单步演示 F5\n"
+    "  ----\n"
+    "  demonstrationRun 自动演示 Shift+F5\n"
+    "  runSpeedMenu 演示速度\n"
+    "    runSpeed(1) 慢速（1秒一步）\n"
+    "    runSpeed(2) 中速（0.25秒一步）\n"
+    "    runSpeed(3) 快速（0.05秒一步）\n"
+    "    runSpeed(4) 极速（0.01秒一步）\n"
+    "  hint 下一步提示 F12\n"
+    "recursionMenu 递归分解\n"
+    "  decompositionStep 单步分解 F6\n"
+    "  ----\n"
+    "  decompositionRun 自动分解 Shift+F6\n"
+    "quit 退出\n";
+
+// The move log box's first line as it shows (the box shows the log's CR LF as one break), and
+// the whole box once three discs are carried to peg 3 in the fewest moves.
+inline const std::string kMoveLogBoxHeader = "单步演示或手工操作过程如下：\n";
+inline const std::string kThreeDiscsSolvedLogBox = kMoveLogBoxHeader +
+                                                   "第1次：把第1号盘子从1号柱移到3号柱\n"
+                                                   "第2次：把第2号盘子从1号柱移到2号柱\n"
+                                                   "第3次：把第1号盘子从3号柱移到2号柱\n"
+                                                   "第4次：把第3号盘子从1号柱移到3号柱\n"
+                                                   "第5次：把第1号盘子从2号柱移到1号柱\n"
+                                                   "第6次：把第2号盘子从2号柱移到3号柱\n"
+                                                   "第7次：把第1号盘子从1号柱移到3号柱\n";
+
 // One mouse event on `target`, a child of the client area, with the pointer at `at` in the client
 // area: `button` is the one that changed (none for a move), `held` those down after it.
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
