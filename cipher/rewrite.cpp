@@ -26,8 +26,13 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The hidden name beside the file that the new content carries until it takes the file's place:
-// .note.txt. and six letters or digits, random.
+// The hidden name beside the file that the new content carries until it takes the file's place
+// is this, .note.txt., followed by six letters or digits.
+std::string tempPrefix(const std::string& folder, const std::string& path) {
+    return folder + "/." + nameOf(path) + ".";
+}
+
+// A temporary name with six random letters or digits.
 std::string tempName(const std::string& folder, const std::string& path) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -36,7 +41,7 @@ std::string tempName(const std::string& folder, const std::string& path) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
         for (unsigned char& r : random) r = static_cast<unsigned char>(now >> (8 * (&r - random)));
     }
-    std::string name = folder + "/." + nameOf(path) + ".";
+    std::string name = tempPrefix(folder, path);
     for (unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
     return name;
 }
@@ -51,7 +56,7 @@ struct Temp {
 bool createTemp(FileSystem& fs, const std::string& folder, const std::string& path, Temp& temp) {
     temp.fd = fs.makeUnnamedTemp(folder.c_str());
     if (temp.fd >= 0) return true;
-    std::string pattern = folder + "/." + nameOf(path) + ".XXXXXX";
+    std::string pattern = tempPrefix(folder, path) + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     temp.fd = fs.makeTemp(name.data());

@@ -164,15 +164,20 @@ FileOutcome shiftOpenFile(const std::string& path, Direction d, FileSystem& fs) 
     std::unique_ptr<char, decltype(&::free)> target(::realpath(path.c_str(), nullptr), &::free);
     if (!target) return failed(Problem::CannotWrite, errno);
 
-    // One pass: each part is shifted once, checked and written. The file itself is touched
-    // only once the whole line is known to come back; a line that would not is refused and
-    // its half-written temporary file goes.
-    const auto fill = [&](const Put& put) {
+    // One pass: each part of the line is shifted once, checked that it comes back and handed
+    // to `put`. Leaves in `fault` why the line would not come back, if it would not; returns
+    // whether every part was put.
+    const auto shiftLine = [&](const Put& put) {
         bool written = true;
         fault = parts.each(
             [&](std::string_view part) { return check.take(part) && (written = put(part)); });
         if (!fault && written) fault = check.finish();
-        return !fault && written && put("\r\n") && put(afterFirstLine(content, line.size()));
+        return written;
+    };
+    // The file itself is touched only once the whole line is known to come back; a line that
+    // would not is refused and its half-written temporary file goes.
+    const auto fill = [&](const Put& put) {
+        return shiftLine(put) && !fault && put("\r\n") && put(afterFirstLine(content, line.size()));
     };
     const auto failure = rewriteFile(target.get(), fill, status, fs);
     if (fault) return refused();
@@ -182,8 +187,7 @@ FileOutcome shiftOpenFile(const std::string& path, Direction d, FileSystem& fs) 
     }
     // No temporary file, so the line was not looked at: a line that cannot be shifted is still
     // the first thing to tell.
-    fault = parts.each([&](std::string_view part) { return check.take(part); });
-    if (!fault) fault = check.finish();
+    shiftLine([](std::string_view) { return true; });
     return fault ? refused() : failed(Problem::FolderRefusesTemp, failure->error);
 }
 

@@ -23,7 +23,7 @@ bool isTopDisc(const GameState& s, Int16 index) {
 // picked up. A press the handlers ignored (another button held too) or a new game started
 // from the keyboard mid-drag leaves a record that must not move anything.
 bool dragIsCurrent(const GameState& s, Int16 index) {
-    return s.draggedLabel == index && s.discPeg[index] == s.dragFromPeg;
+    return index != 0 && discHeldByMouse(s) == index;
 }
 
 }  // namespace
@@ -70,12 +70,15 @@ void releaseDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16
     checkMove(s, view, label, s.dragFromPeg, s.dropPeg);
 }
 
-void endDrag(GameState& s, BoardView& view) {
+Int16 discHeldByMouse(const GameState& s) {
     const Int16 label = s.draggedLabel;
-    if (label == 0) return;
+    return inPlay(label) && s.discPeg[label] == s.dragFromPeg ? label : 0;
+}
+
+void endDrag(GameState& s, BoardView& view) {
+    const Int16 label = discHeldByMouse(s);
     s.draggedLabel = 0;
-    if (inPlay(label) && s.discPeg[label] == s.dragFromPeg)
-        placeDisc(s, view, label, s.discPeg[label], s.discLevel[label]);
+    if (label != 0) placeDisc(s, view, label, s.discPeg[label], s.discLevel[label]);
 }
 
 Int16 dropZone(const BoardView& view, float x, float y) {

@@ -23,6 +23,10 @@ void dragDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 sh
 void releaseDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16 shift, float x,
                  float y);
 
+// The label a mouse drag is carrying, or 0 for none: the drag record names it and its disc still
+// stands on the peg it was picked up from.
+Int16 discHeldByMouse(const GameState& s);
+
 // Ends the drag under way, if any: its disc goes back to its place on its peg and the rest of
 // the gesture moves nothing. A move or a new game made from the keyboard in mid-drag ends it
 // first, so the drag never outlives the board it began on.

@@ -2,6 +2,7 @@
 
 #include "resize.h"
 
+#include "dragging.h"
 #include "geometry.h"
 #include "keyboard.h"
 
@@ -25,8 +26,7 @@ void layOutBoard(GameState& s, BoardView& view) {
     }
     // A disc in mid-drag goes back, if its move is refused, to its place on the board as it is
     // now, not to where it stood before the window changed size.
-    const Int16 held = s.draggedLabel;
-    if (held >= 1 && held <= n && s.discPeg[held] == s.dragFromPeg) {
+    if (const Int16 held = discHeldByMouse(s)) {
         s.dragStartLeft = view.left(Control::Disc, held);
         s.dragStartTop = view.top(Control::Disc, held);
     }

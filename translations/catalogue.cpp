@@ -2,47 +2,49 @@
 
 #include "catalogue.h"
 
-#include <vector>
+#include <optional>
 
 namespace kestrom {
 
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    const std::vector<std::string_view> args(values);
+namespace {
+
+// The pattern with each placeholder "%c" for which `value(c)` gives a text replaced by it, in one
+// pass, so that what a value holds is never taken for a placeholder. Any other '%' stays.
+template <typename Value>
+std::string substitute(std::string_view pattern, Value value) {
     std::string out;
     out.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const std::size_t n = std::size_t(pattern[i + 1] - '1');
-            if (n < args.size()) {
-                out += args[n];
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            if (const std::optional<std::string_view> v = value(pattern[i + 1])) {
+                out += *v;
                 ++i;
                 continue;
             }
-        }
-        out += c;
-    }
-    return out;
-}
-
-namespace {
-
-// %n as Qt fills it for a text that counts: the count in plain decimal digits.
-std::string fillCount(std::string_view pattern, long count) {
-    const std::string digits = std::to_string(count);
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
-            out += digits;
-            ++i;
-            continue;
         }
         out += pattern[i];
     }
     return out;
 }
 
+// %n as Qt fills it for a text that counts: the count in plain decimal digits.
+std::string fillCount(std::string_view pattern, long count) {
+    const std::string digits = std::to_string(count);
+    return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
+        if (c == 'n') return digits;
+        return std::nullopt;
+    });
+}
+
 }  // namespace
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
+        if (c >= '1' && c <= '9' && std::size_t(c - '1') < values.size())
+            return values.begin()[c - '1'];
+        return std::nullopt;
+    });
+}
 
 const Language& sourceLanguage() {
     static const Language chinese{
