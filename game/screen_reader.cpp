@@ -12,6 +12,7 @@ void nameBoard(BoardView& view) {
         view.setAccessibleName(Control::PegBar, p, fill(words.pegCaption, {decimal(p)}));
     view.setAccessibleName(Control::MoveLogBox, 0, words.moveLogBoxName);
     view.setAccessibleName(Control::StrategyBox, 0, words.strategyBoxName);
+    view.setAccessibleName(Control::MoveCounter, 0, words.moveCounterName);
 }
 
 void nameDisc(BoardView& view, Int16 label, Int16 discNumber) {

@@ -1,13 +1,14 @@
 #pragma once
-// What a screen reader says of the board: the peg bars and the two text boxes by name, each
-// disc by its number and where it stands.
+// What a screen reader says of the board: the peg bars, the two text boxes and the move counter
+// by name, each disc by its number and where it stands.
 
 #include "board_view.h"
 #include "game_state.h"
 
 namespace kestrom {
 
-// Names the peg bars after their captions and the text boxes after their headers' words.
+// Names the peg bars after their captions, the text boxes after their headers' words, and the
+// move counter.
 void nameBoard(BoardView& view);
 
 // Names disc label `label` after the number it shows: "3号盘子" ("Disc 3").

@@ -105,6 +105,8 @@ Words wordsIn(const Language& language) {
     w.moveLogBoxName = text(catalogueText("ScreenReader", "单步演示或手工操作过程"));
     //: What a screen reader calls the box of the best solution and the recursion tree
     w.strategyBoxName = text(catalogueText("ScreenReader", "最优策略"));
+    //: What a screen reader calls the number of moves made at the top right of the board
+    w.moveCounterName = text(catalogueText("ScreenReader", "移动次数"));
     //: What a screen reader calls disc number %1
     w.discName = text(catalogueText("ScreenReader", "%1号盘子"));
     //: Where a disc stands: on peg %1, level %2 counted from the bottom

@@ -54,6 +54,7 @@ struct Words {
     // What a screen reader says; a peg bar is named by its caption.
     std::string moveLogBoxName;
     std::string strategyBoxName;
+    std::string moveCounterName;
     std::string discName;   // %1 disc number
     std::string discPlace;  // %1 peg, %2 level
     std::string discLifted;

@@ -242,6 +242,11 @@ Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot
         <extracomment>A disc lifted from the keyboard</extracomment>
         <translation>Lifted</translation>
     </message>
+    <message>
+        <source>移动次数</source>
+        <extracomment>What a screen reader calls the number of moves made at the top right of the board</extracomment>
+        <translation>Moves made</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>

@@ -362,6 +362,7 @@ TEST(ScreenReader, NamesPegsBoxesAndDiscsAndSaysWhereEachDiscStands) {
         EXPECT_EQ(b.view.at(Control::PegBar, p).accessibleName, std::to_string(p) + "号柱");
     EXPECT_EQ(b.view.at(Control::MoveLogBox, 0).accessibleName, "单步演示或手工操作过程");
     EXPECT_EQ(b.view.at(Control::StrategyBox, 0).accessibleName, "最优策略");
+    EXPECT_EQ(b.view.at(Control::MoveCounter, 0).accessibleName, "移动次数");
 
     chooseDiscCount(b.s, b.view, 3);
     for (int i = 1; i <= 3; ++i) {

@@ -155,6 +155,8 @@ TEST_F(KeyboardTest, AScreenReaderReadsPegsDiscsWhereTheyStandAndTheBoxes) {
                   std::to_string(p) + "号柱");
     EXPECT_EQ(accessible(box("moveLogBox"), T::Name).toStdString(), "单步演示或手工操作过程");
     EXPECT_EQ(accessible(box("strategyBox"), T::Name).toStdString(), "最优策略");
+    EXPECT_EQ(accessible(client()->findChild<QLabel*>("moveCounter"), T::Name).toStdString(),
+              "移动次数");
 
     chooseDiscs(3);
     for (int i = 1; i <= 3; ++i) {

@@ -16,12 +16,13 @@ namespace {
 struct Speech {
     std::string title;
     std::string menu;
-    std::string pegCaptions;   // the three, one after the other
-    Box hint;                  // one disc on peg 1
-    Box congratulation;        // that disc carried to peg 3 by mouse
-    std::string okButton;      // of the congratulation
-    std::string moveLog;       // after that move
-    std::string screenReader;  // the names of peg 1, the two boxes and disc 1 with its place
+    std::string pegCaptions;  // the three, one after the other
+    Box hint;                 // one disc on peg 1
+    Box congratulation;       // that disc carried to peg 3 by mouse
+    std::string okButton;     // of the congratulation
+    std::string moveLog;      // after that move
+    // The names of peg 1, the two boxes, disc 1 with its place, and the move counter.
+    std::string screenReader;
     std::string keyboardHelpTitle;
     Box minimumMoves;     // for three discs
     std::string trace;    // the first four events of three discs
@@ -72,7 +73,7 @@ const Speech kEnglish{
     .moveLog =
         "Moves so far:\n"
         "Move 1: disc 1 from peg 1 to peg 3\n",
-    .screenReader = "Peg 1|Moves so far|Best solution|Disc 1|On peg 3, level 1",
+    .screenReader = "Peg 1|Moves so far|Best solution|Disc 1|On peg 3, level 1|Moves made",
     .keyboardHelpTitle = "Keyboard play",
     .minimumMoves = {"Note", "You need at least 7 moves to solve the puzzle!"},
     .trace =
@@ -99,7 +100,7 @@ const Speech kChinese{
     .moveLog =
         "单步演示或手工操作过程如下：\n"
         "第1次：把第1号盘子从1号柱移到3号柱\n",
-    .screenReader = "1号柱|单步演示或手工操作过程|最优策略|1号盘子|在3号柱第1层",
+    .screenReader = "1号柱|单步演示或手工操作过程|最优策略|1号盘子|在3号柱第1层|移动次数",
     .keyboardHelpTitle = "键盘操作",
     .minimumMoves = {"提示", "最少需要7次移动才能完成任务！"},
     .trace =
@@ -157,10 +158,12 @@ TEST_F(Language, MenusCaptionsAndLogsSpeakTheLocalesLanguage) {
     EXPECT_EQ(okButton, expected().okButton);
     EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), expected().moveLog);
     using T = QAccessible::Text;
-    const QStringList heard{
-        accessible(label("pegBar", 1), T::Name), accessible(box("moveLogBox"), T::Name),
-        accessible(box("strategyBox"), T::Name), accessible(label("disc", 1), T::Name),
-        accessible(label("disc", 1), T::Description)};
+    const QStringList heard{accessible(label("pegBar", 1), T::Name),
+                            accessible(box("moveLogBox"), T::Name),
+                            accessible(box("strategyBox"), T::Name),
+                            accessible(label("disc", 1), T::Name),
+                            accessible(label("disc", 1), T::Description),
+                            accessible(client()->findChild<QLabel*>("moveCounter"), T::Name)};
     EXPECT_EQ(heard.join(u'|').toStdString(), expected().screenReader);
     const auto help = answering([&] { action("keyboardHelp")->trigger(); });
     ASSERT_EQ(help.size(), 1u);
