@@ -4,6 +4,7 @@
 
 #include "dragging.h"
 #include "geometry.h"
+#include "history.h"
 #include "keyboard.h"
 #include "logs.h"
 #include "screen_reader.h"
@@ -83,6 +84,7 @@ void newGame(GameState& s, BoardView& view, Int16 n) {
     s.demoIdle = true;
     s.traceActive = false;
     s.traceCursor = 0;
+    startHistory(s.history);
 }
 
 void chooseDiscCount(GameState& s, BoardView& view, Int16 index) {

@@ -11,7 +11,8 @@ namespace kestrom {
 // once, before the window is first shown.
 void buildBoard(GameState& s, BoardView& view);
 
-// Puts n discs back on peg 1, resets both logs and the counter, and ends any demonstration.
+// Puts n discs back on peg 1, resets both logs and the counter, ends any demonstration, and
+// forgets the steps made so far: none of them can be taken back any more.
 // Does not store n into discCount.
 void newGame(GameState& s, BoardView& view, Int16 n);
 

@@ -3,6 +3,7 @@
 #include "demo.h"
 
 #include "board.h"
+#include "history.h"
 #include "moves.h"
 
 namespace kestrom {
@@ -42,9 +43,12 @@ void demonstrationStep(GameState& s, BoardView& view) {
         s.planCount = 0;
         planDemoMoves(s, s.discCount, 1, 2, 3);
     }
+    const auto& move = s.demoMoves[s.demoStep + 1];
+    const Int16 label = to16(s.discCount + 1 - move[0]);
+    const StepRecord step = stepFrom(s, StepRecord::Kind::Demonstration, label, move[1], move[2]);
     s.demoStep = to16(s.demoStep + 1);
-    const auto& move = s.demoMoves[s.demoStep];
-    applyMove(s, view, to16(s.discCount + 1 - move[0]), move[1], move[2]);
+    applyMove(s, view, label, move[1], move[2]);
+    rememberStep(s.history, step);
 }
 
 }  // namespace kestrom

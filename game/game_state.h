@@ -7,9 +7,11 @@
 // sees on a disc is its disc number, discCount + 1 - label index (1 = the smallest disc).
 // Pegs are numbered 1 to 3 from left to right; a disc's level counts from 1 at the bottom.
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kestrom {
 
@@ -40,6 +42,34 @@ enum TraceColumn {
 inline constexpr Int16 kCallEvent = 1;
 inline constexpr Int16 kMoveEvent = 2;
 
+// One step of play as the history keeps it, so that it can be taken back and made again: how
+// it was made, the disc it moved, and the few numbers it changed, as they were before it.
+struct StepRecord {
+    enum class Kind : std::uint8_t {
+        Move,           // a disc dropped by the mouse or the peg keys
+        Demonstration,  // the single-step demonstration's next move
+        Decomposition   // the recursion decomposition's next event
+    };
+    Kind kind = Kind::Move;
+    Int16 label = 0;  // the disc label moved, 0 for a call line of the decomposition
+    Int16 fromPeg = 0;
+    Int16 toPeg = 0;
+    bool demoIdle = false;
+    bool traceActive = false;
+    Int16 demoStep = 0;
+    Int16 traceCursor = 0;
+    std::int32_t moveCount = 0;
+    std::uint32_t moveLogSize = 0;  // the logs' lengths in bytes
+    std::uint32_t strategyLogSize = 0;
+};
+
+// The steps made since the last new game, and those taken back that can be made again.
+struct History {
+    std::vector<StepRecord> steps;  // in the order they were first made
+    std::size_t made = 0;           // steps[0, made) are made; the rest were taken back
+    bool remaking = false;          // a step taken back is being made again
+};
+
 struct GameState {
     Int16 discCount = 0;                     // discs in play, 1 to 10; 0 = no count chosen yet
     Int16 discPeg[13] = {};                  // peg of label i, 0 = not in play
@@ -64,6 +94,7 @@ struct GameState {
     Int16 traceCursor = 0;     // row of traceEvents shown last
     Int16 traceCount = 0;      // rows filled in traceEvents
     Int16 traceEvents[kTraceRows + 1][8] = {};  // one row per call or move, see TraceColumn
+    History history;  // the steps since the last new game, for taking them back
 };
 
 }  // namespace kestrom

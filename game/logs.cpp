@@ -15,4 +15,10 @@ void appendLog(std::string& log, BoardView& view, Control box, std::string_view 
     view.setText(box, log, kept);
 }
 
+void cutLog(std::string& log, BoardView& view, Control box, std::size_t size) {
+    if (size >= log.size()) return;
+    log.resize(size);
+    view.setText(box, log, size);
+}
+
 }  // namespace kestrom

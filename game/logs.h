@@ -21,4 +21,8 @@ void resetLog(std::string& log, BoardView& view, Control box, std::string_view t
 // Appends to a log and shows the whole log in its box.
 void appendLog(std::string& log, BoardView& view, Control box, std::string_view text);
 
+// Cuts a log back to its first `size` bytes, as it was before what came after them was
+// appended, and shows it whole in its box. Nothing when the log is no longer than that.
+void cutLog(std::string& log, BoardView& view, Control box, std::size_t size);
+
 }  // namespace kestrom

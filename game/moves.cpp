@@ -5,6 +5,7 @@
 
 #include "dragging.h"
 #include "geometry.h"
+#include "history.h"
 #include "keyboard.h"
 #include "logs.h"
 #include "screen_reader.h"
@@ -45,7 +46,7 @@ void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
               fill(words.moveLine, {decimal(s.moveCount), decimal(s.discCount + 1 - label),
                                     decimal(fromPeg), decimal(toPeg)})
                   .append(kCrLf));
-    view.setCaption(Control::MoveCounter, 0, decimal(s.moveCount));
+    showMoveCount(s, view);
 
     if (s.pegStack[3][0] == s.discCount) {
         s.demoIdle = true;
@@ -74,15 +75,25 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
                    view.words().warningTitle);
             return;
         }
-        s.demoStep = to16(next);
-        applyMove(s, view, label, fromPeg, toPeg);
+        makeMove(s, view, label, fromPeg, toPeg);
         return;
     }
     if (s.traceActive) {
         refuse(s, view, label, view.words().duringDecomposition, view.words().warningTitle);
         return;
     }
+    makeMove(s, view, label, fromPeg, toPeg);
+}
+
+void makeMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
+    const StepRecord step = stepFrom(s, StepRecord::Kind::Move, label, fromPeg, toPeg);
+    if (s.demoStep > 0) s.demoStep = to16(s.demoStep + 1);
     applyMove(s, view, label, fromPeg, toPeg);
+    rememberStep(s.history, step);
+}
+
+void showMoveCount(const GameState& s, BoardView& view) {
+    view.setCaption(Control::MoveCounter, 0, s.moveCount == 0 ? "" : decimal(s.moveCount));
 }
 
 }  // namespace kestrom

@@ -11,6 +11,13 @@ namespace kestrom {
 // must respect the size rule; callers check that. Congratulates when all discs are on peg 3.
 void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
 
+// Carries out a move that checkMove has accepted, as the running single-step demonstration's
+// next move when one runs, and remembers it as a step that can be taken back.
+void makeMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
+
+// Shows the move count in the move counter: nothing before the first move of a game.
+void showMoveCount(const GameState& s, BoardView& view);
+
 // Judges a dropped disc: back to its place silently on its own peg; refused with a warning
 // onto a narrower disc, against a running single-step demonstration's next move, or during a
 // recursion decomposition; otherwise performed.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board.h"
+#include "history.h"
 #include "logs.h"
 #include "moves.h"
 
@@ -93,8 +94,20 @@ void decompositionStep(GameState& s, BoardView& view) {
         s.traceActive = true;
         resetLog(s.strategyLog, view, Control::StrategyBox, view.words().traceHeader);
     }
-    s.traceCursor = to16(s.traceCursor + 1);
-    showTraceEvent(s, view, s.traceCursor);
+    const Int16 next = to16(s.traceCursor + 1);
+    if (next > s.traceCount) {  // nothing left to show: a note, no step
+        s.traceCursor = next;
+        showTraceEvent(s, view, next);
+        return;
+    }
+    const Int16* e = s.traceEvents[next];
+    const bool isMove = e[kKind] == kMoveEvent;
+    const StepRecord step =
+        stepFrom(s, StepRecord::Kind::Decomposition,
+                 isMove ? to16(s.discCount + 1 - e[kCount]) : Int16(0), e[kFrom], e[kTo]);
+    s.traceCursor = next;
+    showTraceEvent(s, view, next);
+    rememberStep(s.history, step);
 }
 
 }  // namespace kestrom
