@@ -54,6 +54,10 @@
 <context>
     <name>Keyboard</name>
     <message>
+        <source>键盘操作</source>
+        <translation>Keyboard play</translation>
+    </message>
+    <message>
         <source>用键盘移动盘子：<byte value="xd"/>
     F7、F8、F9分别代表1号柱、2号柱、3号柱。先按一根柱子的键，拿起这根柱子最上面的盘子，盘子升到柱子上方；再按目标柱子的键，把盘子放到那根柱子上，规则与用鼠标拖动盘子相同。按盘子原来那根柱子的键或Esc键，把盘子放回原处。<byte value="xd"/>
 <byte value="xd"/>
@@ -62,6 +66,8 @@
     Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。<byte value="xd"/>
     Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。<byte value="xd"/>
     F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。<byte value="xd"/>
+    Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。<byte value="xd"/>
+    Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。<byte value="xd"/>
 <byte value="xd"/>
 自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。</source>
         <extracomment>How to play from the keyboard; the menu names in quotes are those of the menu</extracomment>
@@ -73,12 +79,10 @@ Other keys:<byte value="xd"/>
     Shift+F5  Run the demonstration: shows one move after another at the chosen speed until the demonstration ends; press again to stop.<byte value="xd"/>
     Shift+F6  Run the recursion: shows one step after another at the chosen speed until the recursion ends; press again to stop.<byte value="xd"/>
     F12  Hint: the next move of the shortest way from here to peg 3.<byte value="xd"/>
+    Ctrl+Z  Undo: takes back the last step, a move by hand or a step of the demonstration or of the recursion.<byte value="xd"/>
+    Ctrl+Y or Ctrl+Shift+Z  Redo: makes the step taken back again.<byte value="xd"/>
 <byte value="xd"/>
 Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot; menu; you can change it during a run. Any other menu command or key, or pressing a disc with the mouse, stops a run.</translation>
-    </message>
-    <message>
-        <source>键盘操作</source>
-        <translation>Keyboard play</translation>
     </message>
 </context>
 <context>
@@ -171,6 +175,14 @@ Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot
     <message>
         <source>自动分解</source>
         <translation>Run the recursion</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -19,14 +19,21 @@ QString toDisplay(std::string_view text) {
     return s;
 }
 
+// Whether the log can be cut at byte `at` without splitting a line end or a character, so
+// that what lies on each side shows as characters of its own.
+bool cleanCut(std::string_view log, std::size_t at) {
+    if (at == 0 || at >= log.size()) return true;
+    const bool insideLineEnd = log[at - 1] == '\r' && log[at] == '\n';
+    const bool insideCharacter = (static_cast<unsigned char>(log[at]) & 0xC0) == 0x80;
+    return !insideLineEnd && !insideCharacter;
+}
+
 }  // namespace
 
 LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Every update replaces the text, so an undo history would only grow.
-    document()->setUndoRedoEnabled(false);
     connect(document(), &QTextDocument::contentsChange, this, [this] {
         if (!writing_) userEdited_ = true;
     });
@@ -34,26 +41,47 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
 
 void LogBox::setLog(std::string_view text, std::size_t kept) {
     kept = std::min({kept, target_.size(), text.size()});
+    if (kept < validPrefix_ && staleEnd_ >= 0) {
+        // The widget still holds these bytes as target_ has them: they go too.
+        if (cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
+            staleEnd_ +=
+                toDisplay(std::string_view(target_).substr(kept, validPrefix_ - kept)).size();
+        else
+            staleEnd_ = -1;
+    }
     target_.resize(kept);
     target_.append(text.substr(kept));
     validPrefix_ = std::min(validPrefix_, kept);
     pending_ = true;
 }
 
+void LogBox::cutStaleEnd() {
+    QTextCursor cut(document());
+    cut.movePosition(QTextCursor::End);
+    cut.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, int(staleEnd_));
+    cut.removeSelectedText();
+}
+
 void LogBox::flush() {
     if (!pending_) return;
     pending_ = false;
     writing_ = true;
-    if (userEdited_ || validPrefix_ < shown_) {
+    if (userEdited_ || staleEnd_ < 0 || (validPrefix_ < shown_ && staleEnd_ == 0)) {
         setPlainText(toDisplay(target_));
-    } else if (shown_ < target_.size()) {
-        QTextCursor end(document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(toDisplay(std::string_view(target_).substr(shown_)));
+    } else {
+        if (staleEnd_ > 0) cutStaleEnd();
+        if (validPrefix_ < target_.size()) {
+            QTextCursor end(document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(toDisplay(std::string_view(target_).substr(validPrefix_)));
+        }
     }
+    // What the user types next can be undone, back to here and no further.
+    document()->clearUndoRedoStacks();
     writing_ = false;
     userEdited_ = false;
     shown_ = validPrefix_ = target_.size();
+    staleEnd_ = 0;
 
     if (followEnd_) {
         moveCursor(QTextCursor::End);

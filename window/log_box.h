@@ -3,10 +3,14 @@
 //
 // The game hands it the whole log after every line. Between events nothing is painted, so
 // the box collects what it is given and brings the widget up to date once, at the end of the
-// event (or before a modal box goes up): a growing log costs what was added, never a re-layout
-// of the whole text. Afterwards the box reads exactly as a whole assignment leaves it: caret
-// and view at the top, and anything the user typed replaced. While a demonstration runs by
-// itself the box follows its newest line instead, so the class sees the log grow.
+// event (or before a modal box goes up): a growing log costs what was added, and a log cut
+// back by an undo what was cut, never a re-layout of the whole text. Afterwards the box reads
+// exactly as a whole assignment leaves it: caret and view at the top, and anything the user
+// typed replaced. While a demonstration runs by itself the box follows its newest line
+// instead, so the class sees the log grow.
+//
+// What the user types into the box can be undone with the usual keys until the game next
+// writes to it; the game's own lines are not the box's to undo.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -29,9 +33,15 @@ class LogBox : public QPlainTextEdit {
     void setFollowEnd(bool follow) { followEnd_ = follow; }
 
   private:
+    // Takes the widget's text after validPrefix_ off its end.
+    void cutStaleEnd();
+
     std::string target_;           // what the box must show
-    std::size_t shown_ = 0;        // bytes of target_ the widget holds
+    std::size_t shown_ = 0;        // bytes of the log the widget holds, target_'s or older
     std::size_t validPrefix_ = 0;  // bytes of the widget's text still equal to target_
+    // Characters the widget holds after validPrefix_, which a cut log no longer has; -1 when
+    // they cannot be told apart from the rest (a cut inside a line end or a character).
+    qsizetype staleEnd_ = 0;
     bool pending_ = false;
     bool writing_ = false;
     bool userEdited_ = false;

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "demo.h"
 #include "hint.h"
+#include "history.h"
 #include "introduction.h"
 #include "keyboard.h"
 #include "listing.h"
@@ -64,6 +65,7 @@ void MainWindow::createMenu() {
     addCommand(resolve, "decompositionStep", tr("单步分解"), Qt::Key_F6, decompositionStep);
 
     createKeyboardCommands(begin);
+    createHistoryCommands(begin);
     createRunCommands(solve, resolve);
 
     // Ends the program at once, whatever game or demonstration is under way.
@@ -89,6 +91,16 @@ void MainWindow::createKeyboardCommands(QMenu* begin) {
                    [peg](GameState& s, BoardView& v) { pegKey(s, v, peg); });
     }
     addCommand(nullptr, "putBack", QString(), Qt::Key_Escape, putBackLiftedDisc);
+}
+
+// Taking a step back and making it again end the game menu. The keys are the window's, but a
+// text box with the focus keeps Ctrl+Z and Ctrl+Y for what is typed into it.
+void MainWindow::createHistoryCommands(QMenu* begin) {
+    begin->addSeparator();
+    undo_ = addCommand(begin, "undo", tr("撤销"), Qt::CTRL | Qt::Key_Z, undoStep);
+    redo_ = addCommand(begin, "redo", tr("重做"), Qt::CTRL | Qt::Key_Y, redoStep);
+    redo_->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
+    showHistoryState();
 }
 
 // The self-running demonstrations, their pace, and the hint.

@@ -8,6 +8,7 @@
 #include "board.h"
 #include "dragging.h"
 #include "fonts.h"
+#include "history.h"
 #include "language.h"
 #include "resize.h"
 
@@ -180,9 +181,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     route([this] { layOutBoard(*state_, *view_); });
 }
 
+void MainWindow::showHistoryState() {
+    undo_->setEnabled(canUndo(*state_));
+    redo_->setEnabled(canRedo(*state_));
+}
+
 void MainWindow::route(const std::function<void()>& handler) {
     handler();
     view_->flushText();
+    showHistoryState();
 }
 
 }  // namespace kestrom

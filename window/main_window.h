@@ -34,11 +34,14 @@ class MainWindow : public QMainWindow {
     void createMenu();
     void createRunCommands(QMenu* solve, QMenu* resolve);
     void createKeyboardCommands(QMenu* begin);
+    void createHistoryCommands(QMenu* begin);
     // An entry of `menu` (or, with none, a shortcut of the whole window) that stops a running
     // demonstration and then gives the game's command.
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, QKeySequence key,
                         std::function<void(GameState&, BoardView&)> command);
     void showRunState();
+    // Greys out the undo and redo entries while there is nothing to take back or make again.
+    void showHistoryState();
     void onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y);
     // Runs one event handler of the game, then brings the text boxes up to date.
     void route(const std::function<void()>& handler);
@@ -49,6 +52,8 @@ class MainWindow : public QMainWindow {
     AutoRunTimer* autoRun_ = nullptr;
     QAction* demonstrationRun_ = nullptr;
     QAction* decompositionRun_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     bool loaded_ = false;
 };
 

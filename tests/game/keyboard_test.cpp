@@ -351,8 +351,8 @@ TEST(KeyboardHelp, NamesEveryKeyBeyondF1ToF6InABoxOfItsOwn) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "键盘操作");
     EXPECT_EQ(boxes[0].body, wordsIn(sourceLanguage()).keyboardHelp);
-    for (const char* key :
-         {"F7", "F8", "F9", "Esc", "Shift+F1", "Shift+F5", "Shift+F6", "F12", "演示速度"})
+    for (const char* key : {"F7", "F8", "F9", "Esc", "Shift+F1", "Shift+F5", "Shift+F6", "F12",
+                            "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "演示速度"})
         EXPECT_NE(boxes[0].body.find(key), std::string::npos) << key;
 }
 

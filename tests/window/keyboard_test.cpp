@@ -137,14 +137,16 @@ TEST_F(KeyboardTest, TheHelpBoxNamesEveryKeyBeyondF1ToF6) {
     EXPECT_TRUE(boxes[0].okOnly);
     int keys = 0;
     for (QAction* a : form().findChildren<QAction*>()) {
-        const QString key = a->shortcut().toString();
-        if (key.isEmpty() || QStringList{"F1", "F2", "F3", "F4", "F5", "F6"}.contains(key))
-            continue;
-        ++keys;
-        EXPECT_NE(boxes[0].text.find(key.toStdString()), std::string::npos)
-            << a->objectName().toStdString() << " " << key.toStdString();
+        for (const QKeySequence& shortcut : a->shortcuts()) {
+            const QString key = shortcut.toString();
+            if (QStringList{"F1", "F2", "F3", "F4", "F5", "F6"}.contains(key)) continue;
+            ++keys;
+            EXPECT_NE(boxes[0].text.find(key.toStdString()), std::string::npos)
+                << a->objectName().toStdString() << " " << key.toStdString();
+        }
     }
-    EXPECT_EQ(keys, 8) << "F7, F8, F9, Esc, Shift+F1, Shift+F5, Shift+F6, F12";
+    EXPECT_EQ(keys, 11)
+        << "F7, F8, F9, Esc, Shift+F1, Shift+F5, Shift+F6, F12, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z";
     EXPECT_EQ(action("keyboardHelp")->shortcut().toString().toStdString(), "Shift+F1");
 }
 

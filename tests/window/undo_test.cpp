@@ -1,0 +1,132 @@
+// Undo and redo on the real window: the entries greyed while they have nothing to do, their
+// keys, a box with the focus keeping the keys for its own typing, a run stopped first, and the
+// boxes cut back line by line.
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace kestrom::test {
+namespace {
+
+class UndoTest : public WindowTest {
+  protected:
+    // Which of undo and redo can be chosen: "undo redo", "undo -", "- redo" or "- -".
+    std::string entries() {
+        return std::string(action("undo")->isEnabled() ? "undo" : "-") + " " +
+               (action("redo")->isEnabled() ? "redo" : "-");
+    }
+
+    // A box's text as it reads on the screen, and the log the game holds for it.
+    std::string shown(const char* name) { return box(name)->toPlainText().toStdString(); }
+    static std::string asShown(std::string log) {
+        for (std::size_t at; (at = log.find("\r\n")) != std::string::npos;) log.erase(at, 1);
+        return log;
+    }
+};
+
+TEST_F(UndoTest, EntriesAreGreyedUntilThereIsAStepAndTheirKeysTakeItBackAndMakeItAgain) {
+    EXPECT_EQ(entries(), "- -");
+    chooseDiscs(3);
+    EXPECT_EQ(entries(), "- -");
+    const std::string start = screenBoard();
+
+    answering([&] { drag(3, overPeg(3)); });
+    const std::string afterMove = screenBoard();
+    const std::string log = shown("moveLogBox");
+    EXPECT_EQ(entries(), "undo -");
+    EXPECT_EQ(action("undo")->shortcut().toString().toStdString(), "Ctrl+Z");
+
+    EXPECT_TRUE(pressWith(Qt::ControlModifier, Qt::Key_Z).empty());
+    EXPECT_EQ(screenBoard(), start);
+    EXPECT_EQ(shown("moveLogBox"), kMoveLogBoxHeader);
+    EXPECT_EQ(label("disc", 3)->accessibleDescription().toStdString(), "在1号柱第3层");
+    EXPECT_EQ(entries(), "- redo");
+    EXPECT_TRUE(pressWith(Qt::ControlModifier, Qt::Key_Z).empty()) << "nothing more to undo";
+    EXPECT_EQ(screenBoard(), start);
+
+    EXPECT_TRUE(pressWith(Qt::ControlModifier, Qt::Key_Y).empty());
+    EXPECT_EQ(screenBoard(), afterMove);
+    EXPECT_EQ(shown("moveLogBox"), log);
+    EXPECT_EQ(entries(), "undo -");
+
+    pressWith(Qt::ControlModifier, Qt::Key_Z);
+    pressWith(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    EXPECT_EQ(screenBoard(), afterMove) << "Ctrl+Shift+Z makes the step again too";
+
+    chooseDiscs(3);
+    EXPECT_EQ(entries(), "- -") << "a new game forgets the steps before it";
+}
+
+// What is typed into a box is the box's own to undo; the entry still acts on the game.
+TEST_F(UndoTest, ABoxWithTheFocusKeepsCtrlZForItsTyping) {
+    chooseDiscs(3);
+    answering([&] { drag(3, overPeg(2)); });
+    const std::string log = shown("moveLogBox");
+    QPlainTextEdit* typedInto = box("moveLogBox");
+    typedInto->setFocus();
+    QTest::keyClicks(typedInto, "abc");
+    EXPECT_EQ(shown("moveLogBox"), "abc" + log);
+
+    QTest::keyClick(typedInto, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown("moveLogBox"), log);
+    EXPECT_EQ(state().moveCount, 1) << "the game's move stays";
+    QTest::keyClick(typedInto, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(shown("moveLogBox"), "abc" + log);
+    EXPECT_EQ(state().moveCount, 1);
+
+    action("undo")->trigger();
+    EXPECT_EQ(state().moveCount, 0);
+    EXPECT_EQ(shown("moveLogBox"), kMoveLogBoxHeader) << "the game's text replaces the typing";
+    QTest::keyClick(typedInto, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown("moveLogBox"), kMoveLogBoxHeader) << "the game's lines are not the box's";
+    EXPECT_EQ(state().moveCount, 0);
+}
+
+// Ten F6 presses taken back one by one: each undo leaves the boxes showing their logs whole,
+// from the top, until the decomposition's first line is all that is left; made again, they
+// read as before.
+TEST_F(UndoTest, StepsOfTheDecompositionComeOffTheBoxLineByLine) {
+    chooseDiscs(3);
+    std::vector<std::string> strategy, moves;
+    for (int k = 0; k < 10; ++k) {
+        strategy.push_back(shown("strategyBox"));
+        moves.push_back(shown("moveLogBox"));
+        EXPECT_TRUE(press(Qt::Key_F6).empty());
+    }
+    const std::string after = shown("strategyBox");
+    for (int k = 9; k >= 0; --k) {
+        EXPECT_TRUE(pressWith(Qt::ControlModifier, Qt::Key_Z).empty());
+        if (k > 0) {
+            EXPECT_EQ(shown("strategyBox"), strategy[k]) << "after undo back to step " << k;
+            EXPECT_EQ(shown("moveLogBox"), moves[k]) << "after undo back to step " << k;
+        }
+        EXPECT_EQ(shown("strategyBox"), asShown(state().strategyLog));
+        EXPECT_EQ(box("strategyBox")->verticalScrollBar()->value(), 0);
+    }
+    EXPECT_EQ(shown("strategyBox"), "递归执行过程如下：\n\n");
+    EXPECT_EQ(shown("moveLogBox"), kMoveLogBoxHeader);
+    EXPECT_EQ(entries(), "- redo");
+    for (int k = 0; k < 10; ++k) pressWith(Qt::ControlModifier, Qt::Key_Y);
+    EXPECT_EQ(shown("strategyBox"), after);
+}
+
+// An undo during a self-running decomposition stops the run, then takes back its last step.
+TEST_F(UndoTest, AnUndoStopsARunFirst) {
+    chooseDiscs(4);
+    action("runSpeed(4)")->trigger();
+    action("decompositionRun")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().traceCursor >= 5; }, 10000));
+    const int shownEvents = state().traceCursor;
+    action("undo")->trigger();
+    EXPECT_FALSE(form().autoRun().running().has_value());
+    EXPECT_FALSE(action("decompositionRun")->isChecked());
+    EXPECT_EQ(state().traceCursor, shownEvents - 1);
+    QTest::qWait(50);
+    EXPECT_EQ(state().traceCursor, shownEvents - 1) << "the run stays stopped";
+    EXPECT_EQ(shown("strategyBox"), asShown(state().strategyLog));
+}
+
+}  // namespace
+}  // namespace kestrom::test
