@@ -19,6 +19,13 @@ void putBack(const GameState& s, BoardView& view, Int16 label) {
     view.setTop(Control::Disc, label, s.dragStartTop);
 }
 
+// Whether a single-step demonstration runs: from its first step until the next new game, its
+// moves done or not, and also once every step of it has been taken back and it waits for its
+// first move again. Manual moves must then be its next move.
+bool demonstrationStarted(const GameState& s) {
+    return s.demoStep > 0 || !s.demoIdle;
+}
+
 void refuse(const GameState& s, BoardView& view, Int16 label, const std::string& body,
             const std::string& title) {
     putBack(s, view, label);  // the disc is back on its peg while the warning is up
@@ -65,7 +72,7 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
         refuse(s, view, label, view.words().narrowerDiscBelow, view.words().narrowerDiscBelowTitle);
         return;
     }
-    if (s.demoStep > 0) {
+    if (demonstrationStarted(s)) {
         // Only the current plan's rows count: once it is used up, no move matches until a
         // new game, whatever an earlier, longer plan left further down the table.
         const int next = s.demoStep + 1;
@@ -87,7 +94,7 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
 
 void makeMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
     const StepRecord step = stepFrom(s, StepRecord::Kind::Move, label, fromPeg, toPeg);
-    if (s.demoStep > 0) s.demoStep = to16(s.demoStep + 1);
+    if (demonstrationStarted(s)) s.demoStep = to16(s.demoStep + 1);
     applyMove(s, view, label, fromPeg, toPeg);
     rememberStep(s.history, step);
 }

@@ -45,6 +45,11 @@ std::string treePrefix(const GameState& s, Int16 k) {
     return prefix;
 }
 
+// The disc label a move event moves: its count names the disc number.
+Int16 labelMovedBy(const GameState& s, const Int16* event) {
+    return to16(s.discCount + 1 - event[kCount]);
+}
+
 }  // namespace
 
 void planRecursionTrace(GameState& s, Int16 n, Int16 from, Int16 via, Int16 to, Int16 parent) {
@@ -77,7 +82,7 @@ void showTraceEvent(GameState& s, BoardView& view, Int16 k) {
     line += fill(view.words().traceMove, {decimal(e[kCount]), decimal(e[kFrom]), decimal(e[kTo])});
     line += kCrLf;
     appendLog(s.strategyLog, view, Control::StrategyBox, line);
-    applyMove(s, view, to16(s.discCount + 1 - e[kCount]), e[kFrom], e[kTo]);
+    applyMove(s, view, labelMovedBy(s, e), e[kFrom], e[kTo]);
 }
 
 void decompositionStep(GameState& s, BoardView& view) {
@@ -102,9 +107,8 @@ void decompositionStep(GameState& s, BoardView& view) {
     }
     const Int16* e = s.traceEvents[next];
     const bool isMove = e[kKind] == kMoveEvent;
-    const StepRecord step =
-        stepFrom(s, StepRecord::Kind::Decomposition,
-                 isMove ? to16(s.discCount + 1 - e[kCount]) : Int16(0), e[kFrom], e[kTo]);
+    const StepRecord step = stepFrom(s, StepRecord::Kind::Decomposition,
+                                     isMove ? labelMovedBy(s, e) : Int16(0), e[kFrom], e[kTo]);
     s.traceCursor = next;
     showTraceEvent(s, view, next);
     rememberStep(s.history, step);

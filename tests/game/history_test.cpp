@@ -230,6 +230,11 @@ TEST(Undo, TheFirstStepOfADemonstrationLeavesItsStart) {
     EXPECT_EQ(b.s.moveLog, kMoveLogHeader);
     EXPECT_EQ(b.s.pegStack[1][0], 3);
     EXPECT_FALSE(b.s.demoIdle) << "the demonstration goes on";
+    b.drop(3, 2);  // not its first move
+    EXPECT_EQ(b.takeMessages(), (std::vector<Message>{{"您的移动与单步演示操作不符！", "警告"}}));
+    b.drop(3, 3);  // its first move, by hand
+    EXPECT_EQ(dump(b), afterFirst);
+    undoStep(b.s, b.view);
     demonstrationStep(b.s, b.view);
     EXPECT_EQ(dump(b), afterFirst);
 

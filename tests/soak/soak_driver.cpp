@@ -9,6 +9,7 @@
 #include "demo.h"
 #include "dragging.h"
 #include "hint.h"
+#include "history.h"
 #include "introduction.h"
 #include "keyboard.h"
 #include "listing.h"
@@ -77,7 +78,7 @@ std::string Driver::run(const Event& e) {
                                             Command(e.value) == Command::DecompositionStep ||
                                             Command(e.value) == Command::DemonstrationRun ||
                                             Command(e.value) == Command::DecompositionRun));
-    return brokenAtBox_ + broken(solverRan);
+    return brokenAtBox_ + broken(solverRan) + brokenHistory();
 }
 
 void Driver::command(Command c) {
@@ -118,6 +119,14 @@ void Driver::command(Command c) {
             break;
         case Command::Hint:
             showHint(s, view);
+            break;
+        case Command::Undo:
+            tally_.undos += canUndo(s);
+            undoStep(s, view);
+            break;
+        case Command::Redo:
+            tally_.redos += canRedo(s);
+            redoStep(s, view);
             break;
         case Command::DemonstrationRun:
         case Command::DecompositionRun:
@@ -214,6 +223,48 @@ void Driver::atMessage(const Message& m) {
         resize(boxWidth_, boxHeight_);
         brokenAtBox_ += broken(false);
     }
+}
+
+std::string Driver::brokenHistory() {
+    // On a copy of the game, with any disc held or lifted put back as an undo does first.
+    test::Board probe = *board_;
+    probe.view.onMessage = nullptr;
+    GameState& s = probe.s;
+    putBackLiftedDisc(s, probe.view);
+    endDrag(s, probe.view);
+    const std::string now = test::dump(probe);
+    ++historyChecks_;
+
+    // k steps back and k made again: exactly where the game is now, the state that decides
+    // the next command included.
+    const std::size_t made = s.history.made;
+    const std::size_t k = made == 0 ? 0 : 1 + historyChecks_ % std::min<std::size_t>(made, 4);
+    for (std::size_t i = 0; i < k; ++i) undoStep(s, probe.view);
+    for (std::size_t i = 0; i < k; ++i) redoStep(s, probe.view);
+    std::string out;
+    if (test::dump(probe) != now)
+        out += decimal(long(k)) + " undos and as many redos did not come back to the game:\n" +
+               test::dump(probe) + "\ninstead of\n" + now + "\n";
+    if (!probe.view.brokenPromise.empty()) out += probe.view.brokenPromise + "\n";
+    if (historyChecks_ % 16 != 0 || s.discCount == 0) return out;
+
+    // Every step taken back: the board and the boxes of the game's start.
+    const std::string strategyBefore = s.strategyLog;
+    while (canUndo(s)) undoStep(s, probe.view);
+    std::string start;
+    for (int p = 1; p <= 3; ++p) {
+        start += "peg " + decimal(p) + ":";
+        for (int i = 1; p == 1 && i <= s.discCount; ++i) start += " " + decimal(i);
+        start += "\n";
+    }
+    const std::string strategyAtStart =
+        s.traceActive ? probe.view.words().traceHeader : strategyBefore;
+    if (test::dump(probe).find(start) == std::string::npos || s.moveCount != 0 || s.demoStep != 0 ||
+        s.traceCursor != 0 || s.moveLog != probe.view.words().moveLogHeader ||
+        s.strategyLog != strategyAtStart || probe.view.at(Control::MoveCounter, 0).caption != "")
+        out += "undoing every step did not come back to the game's start:\n" + test::dump(probe) +
+               "\n";
+    return out + test::brokenInvariants(s, probe.view) + test::brokenRecords(s, probe.view);
 }
 
 std::string Driver::broken(bool solverTables) {

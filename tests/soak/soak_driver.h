@@ -30,6 +30,8 @@ class Driver {
         long completions = 0;     // congratulations
         long boxes = 0;           // message boxes answered
         long pressesOnDiscs = 0;  // button presses that fell on a disc
+        long undos = 0;           // steps taken back by the user
+        long redos = 0;           // and made again
     };
     const Tally& tally() const { return tally_; }
 
@@ -59,6 +61,9 @@ class Driver {
     void atMessage(const test::Message& m);
     // Every check on the state and the board as the user sees them now.
     std::string broken(bool solverTables);
+    // Steps taken back and made again on a copy of the game come back to it, and every step
+    // taken back comes back to the start of the game.
+    std::string brokenHistory();
 
     std::unique_ptr<test::Board> board_;
     float x_ = 0, y_ = 0;
@@ -71,6 +76,7 @@ class Driver {
     bool congratulated_ = false;
     Tally tally_;
     long checks_ = 0;
+    unsigned long historyChecks_ = 0;
 };
 
 }  // namespace kestrom::soak

@@ -38,6 +38,10 @@ const char* commandName(int command) {
             return "Shift+F5 (demonstration runs by itself)";
         case Command::DecompositionRun:
             return "Shift+F6 (decomposition runs by itself)";
+        case Command::Undo:
+            return "Ctrl+Z (undo)";
+        case Command::Redo:
+            return "Ctrl+Y (redo)";
     }
     return "unknown command";
 }

@@ -24,6 +24,8 @@ enum class Command {
     Hint,               // F12
     DemonstrationRun,   // Shift+F5: the demonstration runs by itself, or stops
     DecompositionRun,   // Shift+F6: the decomposition runs by itself, or stops
+    Undo,               // Ctrl+Z: the last step taken back
+    Redo,               // Ctrl+Y: the step taken back made again
 };
 
 struct Event {

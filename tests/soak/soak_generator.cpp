@@ -131,7 +131,7 @@ void Generator::planCommand(const Driver& driver) {
         for (int k = 0; k < steps; ++k) planned_.push_back(Event{Event::Kind::Command, int(c)});
     };
     auto once = [&](Command c) { planned_.push_back(Event{Event::Kind::Command, int(c)}); };
-    const int r = roll(100);
+    const int r = roll(106);
     if (r < 22) {
         run(Command::DemonstrationStep, (1 << n) + 2);
     } else if (r < 36) {
@@ -157,6 +157,12 @@ void Generator::planCommand(const Driver& driver) {
         once(Command::KeyboardHelp);
     } else if (r < 89) {
         once(Command::Hint);
+    } else if (r < 100) {
+        // Steps taken back, some made again: as a user looks back over a game.
+        const int back = 1 + roll(chance(20) ? 40 : 3);
+        for (int k = 0; k < back; ++k) once(Command::Undo);
+        const int forward = roll(back + 1);
+        for (int k = 0; k < forward; ++k) once(Command::Redo);
     } else {
         // A run by itself: started, then its timer firing, perhaps long enough to finish.
         once(chance(50) ? Command::DemonstrationRun : Command::DecompositionRun);

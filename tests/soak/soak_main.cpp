@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     std::printf(
         "kestrom_soak: seed %llu: %ld events run, %ld checks made, no fault (%.1f s)\n"
         "  reached: %ld presses on discs, %ld moves (%ld by hand), %ld completions, %ld message "
-        "boxes\n",
+        "boxes, %ld steps taken back, %ld made again\n",
         options.seed, options.events, driver.checksMade(), secondsSince(start), t.pressesOnDiscs,
-        t.moves, t.movesByHand, t.completions, t.boxes);
+        t.moves, t.movesByHand, t.completions, t.boxes, t.undos, t.redos);
     return 0;
 }

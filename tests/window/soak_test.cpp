@@ -102,16 +102,29 @@ std::string WindowSoak::keyClick() {
         const char* name;
     };
     static const Key keys[] = {
-        {Qt::NoModifier, Qt::Key_F1, "F1"},          {Qt::NoModifier, Qt::Key_F2, "F2"},
-        {Qt::NoModifier, Qt::Key_F3, "F3"},          {Qt::NoModifier, Qt::Key_F4, "F4"},
-        {Qt::NoModifier, Qt::Key_F5, "F5"},          {Qt::NoModifier, Qt::Key_F5, "F5"},
-        {Qt::NoModifier, Qt::Key_F6, "F6"},          {Qt::NoModifier, Qt::Key_F6, "F6"},
-        {Qt::NoModifier, Qt::Key_F7, "F7"},          {Qt::NoModifier, Qt::Key_F8, "F8"},
-        {Qt::NoModifier, Qt::Key_F9, "F9"},          {Qt::NoModifier, Qt::Key_F7, "F7"},
-        {Qt::NoModifier, Qt::Key_F8, "F8"},          {Qt::NoModifier, Qt::Key_F9, "F9"},
-        {Qt::NoModifier, Qt::Key_Escape, "Esc"},     {Qt::NoModifier, Qt::Key_F12, "F12"},
-        {Qt::ShiftModifier, Qt::Key_F1, "Shift+F1"}, {Qt::ShiftModifier, Qt::Key_F5, "Shift+F5"},
+        {Qt::NoModifier, Qt::Key_F1, "F1"},
+        {Qt::NoModifier, Qt::Key_F2, "F2"},
+        {Qt::NoModifier, Qt::Key_F3, "F3"},
+        {Qt::NoModifier, Qt::Key_F4, "F4"},
+        {Qt::NoModifier, Qt::Key_F5, "F5"},
+        {Qt::NoModifier, Qt::Key_F5, "F5"},
+        {Qt::NoModifier, Qt::Key_F6, "F6"},
+        {Qt::NoModifier, Qt::Key_F6, "F6"},
+        {Qt::NoModifier, Qt::Key_F7, "F7"},
+        {Qt::NoModifier, Qt::Key_F8, "F8"},
+        {Qt::NoModifier, Qt::Key_F9, "F9"},
+        {Qt::NoModifier, Qt::Key_F7, "F7"},
+        {Qt::NoModifier, Qt::Key_F8, "F8"},
+        {Qt::NoModifier, Qt::Key_F9, "F9"},
+        {Qt::NoModifier, Qt::Key_Escape, "Esc"},
+        {Qt::NoModifier, Qt::Key_F12, "F12"},
+        {Qt::ShiftModifier, Qt::Key_F1, "Shift+F1"},
+        {Qt::ShiftModifier, Qt::Key_F5, "Shift+F5"},
         {Qt::ShiftModifier, Qt::Key_F6, "Shift+F6"},
+        {Qt::ControlModifier, Qt::Key_Z, "Ctrl+Z"},
+        {Qt::ControlModifier, Qt::Key_Z, "Ctrl+Z"},
+        {Qt::ControlModifier, Qt::Key_Y, "Ctrl+Y"},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, "Ctrl+Shift+Z"},
     };
     const Key& k = keys[roll(int(std::size(keys)))];
     pressWith(k.modifiers, k.key);
