@@ -3,7 +3,9 @@
 //   (a) the 10-disc listing against one assignment of its final text to the same box;
 //   (b) the 2046 commands of a 10-disc recursion decomposition: the last 100 against the first
 //       100, so a command that grew with the log would show;
-//   (c) the 1023 commands of a 10-disc single-step demonstration, the same way.
+//   (c) the 1023 commands of a 10-disc single-step demonstration, the same way;
+//   (d) after (b)'s 2046 commands, every one taken back with undo and then made again with redo:
+//       the last 100 of each against its first 100, and undo against the command it takes back.
 // Each figure is a median over repeated runs; pending painting is done between commands,
 // outside the timed part, and reported separately for (b) and (c).
 
@@ -131,6 +133,67 @@ class Bench {
                     name, l / f);
     }
 
+    // (d) A whole 10-disc decomposition, then every step of it taken back and made again, each
+    // timed on its own with the window painted apart, as in (b). Undo starts on the full boxes
+    // and ends on nearly empty ones, redo the other way round: a cost that grew with the boxes
+    // or with the history would show in both ratios, one way or the other.
+    void undoRedo(int runs) {
+        QAction* step = action("decompositionStep");
+        QAction* undo = action("undo");
+        QAction* redo = action("redo");
+        constexpr int kSteps = 2046;
+        std::vector<double> forward, undoFirst, undoLast, redoFirst, redoLast;
+        for (int run = 0; run < runs; ++run) {
+            action("startAgain")->trigger();
+            QApplication::processEvents();
+            for (int k = 1; k < kSteps; ++k) {
+                const double t = seconds([&] { step->trigger(); });
+                QApplication::processEvents();
+                if (k >= kSteps - 100) forward.push_back(t);
+            }
+            answering([&] { step->trigger(); });
+            QApplication::processEvents();
+            const QString full = box("strategyBox")->toPlainText();
+            for (int k = 1; k <= kSteps; ++k) {
+                const double t = seconds([&] { undo->trigger(); });
+                QApplication::processEvents();
+                if (k <= 100) undoFirst.push_back(t);
+                if (k > kSteps - 100) undoLast.push_back(t);
+            }
+            if (undo->isEnabled() || form_.state().traceCursor != 0)
+                throw std::runtime_error("undo did not reach the start");
+            for (int k = 1; k < kSteps; ++k) {
+                const double t = seconds([&] { redo->trigger(); });
+                QApplication::processEvents();
+                if (k <= 100) redoFirst.push_back(t);
+                if (k >= kSteps - 100) redoLast.push_back(t);
+            }
+            answering([&] { redo->trigger(); });
+            QApplication::processEvents();
+            if (box("strategyBox")->toPlainText() != full)
+                throw std::runtime_error("redo did not give the decomposition back");
+        }
+        const double f = median(forward), uf = median(undoFirst), ul = median(undoLast);
+        const double rf = median(redoFirst), rl = median(redoLast);
+        std::printf(
+            "text (d) undo x2046 after a 10-disc decomposition, %d runs: first 100 median %.1f us, "
+            "last 100 median %.1f us\n",
+            runs, uf * 1e6, ul * 1e6);
+        std::printf(
+            "text (d) ratio undo last 100 / first 100: %.2f (goal at most 1.2); "
+            "first 100 / last 100: %.2f\n",
+            ul / uf, uf / ul);
+        std::printf(
+            "text (d) redo x2046: first 100 median %.1f us, last 100 (before the completing one) "
+            "median %.1f us\n",
+            rf * 1e6, rl * 1e6);
+        std::printf("text (d) ratio redo last 100 / first 100: %.2f (goal at most 1.2)\n", rl / rf);
+        std::printf(
+            "text (d) ratio undo of the last 100 steps / those steps made by decompositionStep: "
+            "%.2f\n",
+            uf / f);
+    }
+
   private:
     kestrom::MainWindow form_;
 };
@@ -144,5 +207,6 @@ int main(int argc, char** argv) {
     bench.listing(21);
     bench.perCommand("b", "decompositionStep", 2046, 5);
     bench.perCommand("c", "demonstrationStep", 1023, 5);
+    bench.undoRedo(5);
     return 0;
 }
