@@ -3,6 +3,7 @@
 
 #include "log_box.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,6 +38,22 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, [this] {
         if (!writing_) userEdited_ = true;
     });
+}
+
+bool LogBox::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const QKeyCombination pressed = key->keyCombination();
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo) ||
+                          pressed == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+                          pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+        if ((undo && !document()->isUndoAvailable()) || (redo && !document()->isRedoAvailable())) {
+            e->ignore();  // the window's shortcut takes it
+            return false;
+        }
+    }
+    return QPlainTextEdit::event(e);
 }
 
 void LogBox::setLog(std::string_view text, std::size_t kept) {

@@ -10,7 +10,9 @@
 // instead, so the class sees the log grow.
 //
 // What the user types into the box can be undone with the usual keys until the game next
-// writes to it; the game's own lines are not the box's to undo.
+// writes to it; the game's own lines are not the box's to undo. With nothing typed to undo or
+// redo, the keys go on to the window's undo and redo: a box has the focus most of the time,
+// and the keys would otherwise never reach the game.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -31,6 +33,9 @@ class LogBox : public QPlainTextEdit {
     // Whether an update leaves caret and view at the end of the text rather than at the top.
     // Turning it off moves nothing: the box stays where it is until its next update.
     void setFollowEnd(bool follow) { followEnd_ = follow; }
+
+  protected:
+    bool event(QEvent* e) override;
 
   private:
     // Takes the widget's text after validPrefix_ off its end.

@@ -59,10 +59,12 @@ TEST_F(UndoTest, EntriesAreGreyedUntilThereIsAStepAndTheirKeysTakeItBackAndMakeI
     EXPECT_EQ(entries(), "- -") << "a new game forgets the steps before it";
 }
 
-// What is typed into a box is the box's own to undo; the entry still acts on the game.
+// What is typed into a box is the box's own to undo and redo; with nothing typed to take
+// back, the keys reach the game, and the entries always do.
 TEST_F(UndoTest, ABoxWithTheFocusKeepsCtrlZForItsTyping) {
     chooseDiscs(3);
     answering([&] { drag(3, overPeg(2)); });
+    answering([&] { drag(2, overPeg(3)); });
     const std::string log = shown("moveLogBox");
     QPlainTextEdit* typedInto = box("moveLogBox");
     typedInto->setFocus();
@@ -71,17 +73,20 @@ TEST_F(UndoTest, ABoxWithTheFocusKeepsCtrlZForItsTyping) {
 
     QTest::keyClick(typedInto, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(shown("moveLogBox"), log);
-    EXPECT_EQ(state().moveCount, 1) << "the game's move stays";
+    EXPECT_EQ(state().moveCount, 2) << "the game's move stays";
     QTest::keyClick(typedInto, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(shown("moveLogBox"), "abc" + log);
-    EXPECT_EQ(state().moveCount, 1);
+    EXPECT_EQ(state().moveCount, 2);
 
     action("undo")->trigger();
-    EXPECT_EQ(state().moveCount, 0);
-    EXPECT_EQ(shown("moveLogBox"), kMoveLogBoxHeader) << "the game's text replaces the typing";
+    EXPECT_EQ(state().moveCount, 1);
+    EXPECT_EQ(shown("moveLogBox"), asShown(state().moveLog))
+        << "the game's text replaces the typing";
     QTest::keyClick(typedInto, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(shown("moveLogBox"), kMoveLogBoxHeader) << "the game's lines are not the box's";
-    EXPECT_EQ(state().moveCount, 0);
+    EXPECT_EQ(state().moveCount, 0) << "nothing typed to take back: the game's step goes";
+    QTest::keyClick(typedInto, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(state().moveCount, 1);
+    EXPECT_EQ(shown("moveLogBox"), asShown(state().moveLog));
 }
 
 // Ten F6 presses taken back one by one: each undo leaves the boxes showing their logs whole,
