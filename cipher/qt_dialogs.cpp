@@ -24,7 +24,8 @@ std::optional<QString> draggedFile(const QMimeData* data) {
 // Makes the input box's line take a file dragged onto it from a file manager as the file's path,
 // where the line by itself would insert the file:// text the drag also carries. A drag of several
 // files or of a remote address is refused, as the box holds one path; dragged plain text is left
-// to the line. The drop is always a copy, so that the file manager never deletes what it dragged.
+// to the line. The drop is always a copy, and a drag that offers no copy is refused, so that the
+// file manager never deletes what it dragged.
 class FileDrop : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -34,7 +35,7 @@ class FileDrop : public QObject {
         auto* drop = static_cast<QDropEvent*>(event);
         if (!drop->mimeData()->hasUrls()) return false;
         const std::optional<QString> path = draggedFile(drop->mimeData());
-        if (!path) {
+        if (!path || !(drop->possibleActions() & Qt::CopyAction)) {
             drop->ignore();
             return true;
         }
