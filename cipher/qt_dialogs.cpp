@@ -59,7 +59,7 @@ std::optional<std::string> QtDialogs::ask(const std::string& prompt) {
     box.setTextEchoMode(QLineEdit::Normal);
     box.setTextValue(QString());
     FileDrop fileDrop;
-    box.findChild<QLineEdit*>()->installEventFilter(&fileDrop);
+    if (auto* line = box.findChild<QLineEdit*>()) line->installEventFilter(&fileDrop);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     // The path exactly as typed, in the file system's own encoding.
     return QFile::encodeName(box.textValue()).toStdString();
