@@ -1,11 +1,8 @@
-// 加密: asks for a text file and shifts its first line in place.
-#include <QApplication>
-
+// 加密: shifts the first line of each text file named on its command line in place, or asks for
+// one in an input box.
 #include "cipher/qt_tool.h"
-#include "desktop_entry.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    kestrom::presentAsDesktopEntry(KESTROM_DESKTOP_ID);
-    return kestrom::cipher::runWithQt(kestrom::cipher::Direction::Encrypt);
+    return kestrom::cipher::runToolProgram(kestrom::cipher::Direction::Encrypt, argc, argv,
+                                           KESTROM_DESKTOP_ID);
 }

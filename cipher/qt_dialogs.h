@@ -1,5 +1,6 @@
 // The tools' boxes: a one-line input box and a message box with only an OK button. Neither has a
-// title of its own, so both show the application's name.
+// title of its own, so both show the application's name. A file dragged from a file manager onto
+// the input box puts its path there.
 #pragma once
 
 #include "cipher/dialogs.h"

@@ -1,4 +1,4 @@
-// The steps of a tool as the user sees them: ask for the path, shift the file, report the outcome.
+// The steps of a tool as the user sees them: take the file, shift it, report the outcome.
 
 #include "cipher/tool.h"
 
@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+
+#include "cipher/file_argument.h"
 
 namespace kestrom::cipher {
 namespace {
@@ -69,6 +71,32 @@ std::string irreversibleMessage(const FileOutcome& outcome, const std::string& p
                 {at, words.unchanged, path});
 }
 
+// What the user is told about an address that names no file here.
+std::string refusalFor(const FileArgument& file, const std::string& given, const ToolWords& words) {
+    if (file.kind == FileArgument::Kind::OtherScheme) return fill(words.otherScheme, {given});
+    if (file.kind == FileArgument::Kind::OtherHost)
+        return fill(words.otherHost, {given, file.host});
+    return fill(words.unreadableAddress, {given});
+}
+
+// One file as the user named it, a path or a file:// address: shifts it and says how it went.
+// Returns the exit status for it.
+int shiftNamedFile(const std::string& given, Direction d, Dialogs& dialogs, FileSystem& fs,
+                   const ToolWords& words) {
+    if (given.empty()) {
+        dialogs.tell(words.emptyPath);
+        return 1;
+    }
+    const FileArgument file = readFileArgument(given);
+    if (file.kind != FileArgument::Kind::Path) {
+        dialogs.tell(refusalFor(file, given, words));
+        return 1;
+    }
+    const FileOutcome outcome = shiftFile(file.path, d, fs);
+    dialogs.tell(messageFor(outcome, file.path, d, words));
+    return outcome.problem == Problem::None ? 0 : 1;
+}
+
 }  // namespace
 
 std::string messageFor(const FileOutcome& outcome, const std::string& path, Direction d,
@@ -107,13 +135,16 @@ int runTool(Direction d, Dialogs& dialogs, FileSystem& fs, const Language& langu
         dialogs.tell(words.cancelled);
         return 1;
     }
-    if (path->empty()) {
-        dialogs.tell(words.emptyPath);
-        return 1;
-    }
-    const FileOutcome outcome = shiftFile(*path, d, fs);
-    dialogs.tell(messageFor(outcome, *path, d, words));
-    return outcome.problem == Problem::None ? 0 : 1;
+    return shiftNamedFile(*path, d, dialogs, fs, words);
+}
+
+int runToolOnFiles(const std::vector<std::string>& files, Direction d, Dialogs& dialogs,
+                   FileSystem& fs, const Language& language) {
+    const ToolWords words = toolWordsIn(language, d);
+    int status = 0;
+    for (const std::string& file : files)
+        if (shiftNamedFile(file, d, dialogs, fs, words) != 0) status = 1;
+    return status;
 }
 
 }  // namespace kestrom::cipher

@@ -26,6 +26,19 @@ void encryptWords(const Language& language, ToolWords& w) {
     //: %1 which character, %2 "the file has not been changed", %3 the path
     w.readAsAnother = text(catalogueText(
         "Encrypt", "无法加密：%1加密后会与相邻的字节读成别的字符，解密不能原样还原。\n%2\n%3"));
+    //: The usage --help prints: %1 the command, %2 the shift
+    w.usage = text(catalogueText("Encrypt",
+                                 "用法：%1 [文件]...\n"
+                                 "把每个文件第一行的每个字符编码减去 %2，写回原文件。\n"
+                                 "每个文件处理完后各显示一个消息框。\n"
+                                 "文件可以是路径，也可以是 file:// 地址；\n"
+                                 "不给文件时，在输入框中询问文件名及路径。\n"
+                                 "\n"
+                                 "  -h, --help     显示这段说明并退出\n"
+                                 "      --version  显示版本并退出\n"
+                                 "\n"
+                                 "退出状态：每个文件都已加密时为 0，有文件未加密时为 1，\n"
+                                 "选项无法识别时为 2。"));
 }
 
 void decryptWords(const Language& language, ToolWords& w) {
@@ -48,6 +61,19 @@ void decryptWords(const Language& language, ToolWords& w) {
     //: %1 which character, %2 "the file has not been changed", %3 the path
     w.readAsAnother = text(catalogueText(
         "Decrypt", "无法解密：%1解密后会与相邻的字节读成别的字符，加密不能原样还原。\n%2\n%3"));
+    //: The usage --help prints: %1 the command, %2 the shift
+    w.usage = text(catalogueText("Decrypt",
+                                 "用法：%1 [文件]...\n"
+                                 "把每个文件第一行的每个字符编码加上 %2，写回原文件。\n"
+                                 "每个文件处理完后各显示一个消息框。\n"
+                                 "文件可以是路径，也可以是 file:// 地址；\n"
+                                 "不给文件时，在输入框中询问文件名及路径。\n"
+                                 "\n"
+                                 "  -h, --help     显示这段说明并退出\n"
+                                 "      --version  显示版本并退出\n"
+                                 "\n"
+                                 "退出状态：每个文件都已解密时为 0，有文件未解密时为 1，\n"
+                                 "选项无法识别时为 2。"));
 }
 
 }  // namespace
@@ -80,6 +106,17 @@ ToolWords toolWordsIn(const Language& language, Direction d) {
     w.cannotWrite = text(catalogueText("Tool", "无法写入文件：\n%1%2\n%3"));
     //: %1 the path
     w.cannotProcess = text(catalogueText("Tool", "无法处理这个文件：\n%1"));
+    //: %1 the address as given (http://..., sftp://...)
+    w.otherScheme =
+        text(catalogueText("Tool", "这个地址不是本机上的文件，只能处理本机上的文件：\n%1"));
+    //: %1 the file:// address as given, %2 the other computer's name in it
+    w.otherHost = text(catalogueText(
+        "Tool", "这个地址指向另一台计算机（%2）上的文件，只能处理本机上的文件：\n%1"));
+    //: %1 the file:// address as given
+    w.unreadableAddress =
+        text(catalogueText("Tool", "这个 file:// 地址写法有误，读不出文件的路径：\n%1"));
+    //: On the terminal: %1 the command, %2 the option as given
+    w.unknownOption = text(catalogueText("Tool", "%1：无法识别的选项“%2”"));
     //: %1 the character's number in the line, %2 the character, %3 the number of its first
     //: byte, %4 its bytes in hex, each after a space (" 0x24")
     w.character = text(catalogueText("Tool", "第 %1 个字符“%2”（第 %3 个字节，字节%4）"));

@@ -23,6 +23,7 @@ struct ToolWords {
     std::string overflow;
     std::string becomesReturn;
     std::string readAsAnother;
+    std::string usage;  // --help: %1 the command, %2 the shift
 
     // The texts both tools share.
     std::string unchanged;          // the file has not been changed
@@ -35,6 +36,11 @@ struct ToolWords {
     std::string folderRefusesTemp;  // %1 path, %2 reason, %3 `unchanged`
     std::string cannotWrite;        // %1 path, %2 reason, %3 `unchanged`
     std::string cannotProcess;      // %1 path
+    // A file named by an address that is no file of this computer: %1 the address as given.
+    std::string otherScheme;
+    std::string otherHost;          // %2 the other computer
+    std::string unreadableAddress;  // a file:// address from which no path can be read
+    std::string unknownOption;      // %1 the command, %2 the option
     // Where a character stands: %1 its number, %2 its glyph, %3 its first byte's number, %4 its
     // bytes in hex, each after a space; without a glyph the numbers move up by one.
     std::string character;

@@ -58,6 +58,31 @@
 %2
 %3</translation>
     </message>
+    <message>
+        <source>用法：%1 [文件]...
+把每个文件第一行的每个字符编码加上 %2，写回原文件。
+每个文件处理完后各显示一个消息框。
+文件可以是路径，也可以是 file:// 地址；
+不给文件时，在输入框中询问文件名及路径。
+
+  -h, --help     显示这段说明并退出
+      --version  显示版本并退出
+
+退出状态：每个文件都已解密时为 0，有文件未解密时为 1，
+选项无法识别时为 2。</source>
+        <extracomment>The usage --help prints: %1 the command, %2 the shift</extracomment>
+        <translation>Usage: %1 [FILE]...
+Shift every character code of the first line of each FILE up by %2, in place.
+A message box reports on each file in turn.
+A FILE may be a path or a file:// address;
+without a FILE, an input box asks for the name and path of the file.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 when every file was decrypted, 1 when any file was not decrypted,
+2 for an unknown option.</translation>
+    </message>
 </context>
 <context>
     <name>Encrypt</name>
@@ -115,6 +140,31 @@
         <translation>Cannot encrypt: %1 would be read together with the byte next to it as another character, so Decrypt could not give it back.
 %2
 %3</translation>
+    </message>
+    <message>
+        <source>用法：%1 [文件]...
+把每个文件第一行的每个字符编码减去 %2，写回原文件。
+每个文件处理完后各显示一个消息框。
+文件可以是路径，也可以是 file:// 地址；
+不给文件时，在输入框中询问文件名及路径。
+
+  -h, --help     显示这段说明并退出
+      --version  显示版本并退出
+
+退出状态：每个文件都已加密时为 0，有文件未加密时为 1，
+选项无法识别时为 2。</source>
+        <extracomment>The usage --help prints: %1 the command, %2 the shift</extracomment>
+        <translation>Usage: %1 [FILE]...
+Shift every character code of the first line of each FILE down by %2, in place.
+A message box reports on each file in turn.
+A FILE may be a path or a file:// address;
+without a FILE, an input box asks for the name and path of the file.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 when every file was encrypted, 1 when any file was not encrypted,
+2 for an unknown option.</translation>
     </message>
 </context>
 <context>
@@ -199,6 +249,32 @@
         <source>第 %1 个字符（第 %2 个字节，字节%3）</source>
         <extracomment>%1 the character&apos;s number in the line, %2 the number of its first byte, %3 its bytes in hex, each after a space (&quot; 0x01&quot;)</extracomment>
         <translation>character %1 (byte %2:%3)</translation>
+    </message>
+    <message>
+        <source>这个地址不是本机上的文件，只能处理本机上的文件：
+%1</source>
+        <extracomment>%1 the address as given (http://..., sftp://...)</extracomment>
+        <translation>This address is not a file on this computer; only files on this computer can be handled:
+%1</translation>
+    </message>
+    <message>
+        <source>这个地址指向另一台计算机（%2）上的文件，只能处理本机上的文件：
+%1</source>
+        <extracomment>%1 the file:// address as given, %2 the other computer&apos;s name in it</extracomment>
+        <translation>This address points to a file on another computer (%2); only files on this computer can be handled:
+%1</translation>
+    </message>
+    <message>
+        <source>这个 file:// 地址写法有误，读不出文件的路径：
+%1</source>
+        <extracomment>%1 the file:// address as given</extracomment>
+        <translation>This file:// address is malformed, so no file path can be read from it:
+%1</translation>
+    </message>
+    <message>
+        <source>%1：无法识别的选项“%2”</source>
+        <extracomment>On the terminal: %1 the command, %2 the option as given</extracomment>
+        <translation>%1: unknown option &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>

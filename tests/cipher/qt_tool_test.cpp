@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -179,6 +183,148 @@ TEST(QtToolMissingFileTest, NamesTheMissingPath) {
     EXPECT_NE(runWithQt(Direction::Decrypt), 0);
     EXPECT_TRUE(message.text.contains("找不到")) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(path)) << message.text.toStdString();
+}
+
+// ---- a file dragged onto the input box, an address typed or pasted into it --------------------
+
+struct DropCase {
+    const char* label;
+    QStringList urls;  // "{file}" stands for the file's local path, as a file:// address
+    Qt::DropActions offered;
+    Qt::KeyboardModifiers held;  // Shift makes the drag a move, as in a file manager
+    bool taken;                  // the box takes the drag and shows the file's path
+};
+
+std::ostream& operator<<(std::ostream& out, const DropCase& c) {
+    return out << c.label;
+}
+
+// What the box made of a drag: whether it took each event, and with which action.
+struct DragSeen {
+    bool entered = false, moved = false, dropped = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+    QString text;  // the box's text afterwards
+};
+
+// Drags `data` onto the middle of `line` and drops it there, as a file manager's drag arrives.
+DragSeen dragOnto(QInputDialog* box, QLineEdit* line, const QMimeData& data,
+                  Qt::DropActions offered, Qt::KeyboardModifiers held) {
+    const QPoint middle = line->rect().center();
+    DragSeen seen;
+    QDragEnterEvent enter(middle, offered, &data, Qt::LeftButton, held);
+    QApplication::sendEvent(line, &enter);
+    seen.entered = enter.isAccepted();
+    QDragMoveEvent move(middle, offered, &data, Qt::LeftButton, held);
+    QApplication::sendEvent(line, &move);
+    seen.moved = move.isAccepted();
+    QDropEvent drop(middle, offered, &data, Qt::LeftButton, held);
+    QApplication::sendEvent(line, &drop);
+    seen.dropped = drop.isAccepted();
+    seen.action = drop.dropAction();
+    seen.text = box->textValue();
+    return seen;
+}
+
+class QtToolDropTest : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(QtToolDropTest, ADroppedFilePutsItsPathInTheBox) {
+    const DropCase& c = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder / "笔记 1.txt";
+    writeBytes(path, "abc\r\n");
+    const QString file = QString::fromStdString(path);
+    // File managers put the addresses in the drag as text too, which the line alone would insert.
+    QList<QUrl> urls;
+    QStringList texts;
+    for (QString url : c.urls) {
+        url.replace(QStringLiteral("{file}"), QUrl::fromLocalFile(file).toString());
+        urls << QUrl(url);
+        texts << url;
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    data.setText(texts.join(u'\n'));
+
+    DragSeen seen;
+    MessageBoxSeen message;
+    whenShown<QInputDialog>([&](QInputDialog* box) {
+        auto* line = box->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        type(line, QStringLiteral("typed"));
+        seen = dragOnto(box, line, data, c.offered, c.held);
+        whenShown<QMessageBox>([&message](QMessageBox* box) {
+            message.text = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QTest::keyClick(line, Qt::Key_Return);
+    });
+    const int status = runWithQt(Direction::Encrypt);
+
+    EXPECT_EQ(seen.entered, c.taken);
+    EXPECT_EQ(seen.moved, c.taken);
+    EXPECT_EQ(seen.dropped, c.taken);
+    if (c.taken) {
+        EXPECT_EQ(seen.action, Qt::CopyAction) << "a move would let the file manager delete it";
+        EXPECT_EQ(seen.text.toStdString(), path);
+        EXPECT_EQ(message.text.toStdString(), "加密已完成！！");
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(readBytes(path), "JKL\r\n");
+    } else {
+        EXPECT_EQ(seen.text.toStdString(), "typed");
+        EXPECT_NE(status, 0);
+        EXPECT_EQ(readBytes(path), "abc\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, QtToolDropTest,
+    ::testing::Values(
+        DropCase{"OneFile",
+                 {"{file}"},
+                 Qt::CopyAction | Qt::MoveAction | Qt::LinkAction,
+                 Qt::NoModifier,
+                 true},
+        DropCase{"OneFileDraggedAsAMove",
+                 {"{file}"},
+                 Qt::CopyAction | Qt::MoveAction,
+                 Qt::ShiftModifier,
+                 true},
+        DropCase{"OneFileThatCanOnlyBeMoved", {"{file}"}, Qt::MoveAction, Qt::NoModifier, false},
+        DropCase{"TwoFiles", {"{file}", "{file}"}, Qt::CopyAction, Qt::NoModifier, false},
+        DropCase{
+            "RemoteAddress", {"http://example.org/a.txt"}, Qt::CopyAction, Qt::NoModifier, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A file:// address typed or pasted into the box is read as the file's path when confirmed.
+TEST(QtToolAddressTest, ATypedOrPastedAddressIsReadAsItsPath) {
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        ScratchFolder folder;
+        const std::string path = folder / "笔记 1.txt";
+        writeBytes(path, "JKL\r\n");
+        const QString address = QStringLiteral("file://") + QString::fromStdString(folder.path()) +
+                                QStringLiteral("/%E7%AC%94%E8%AE%B0%201.txt");
+        MessageBoxSeen message;
+        whenShown<QInputDialog>([&](QInputDialog* box) {
+            auto* line = box->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            if (pasted) {
+                QGuiApplication::clipboard()->setText(address);
+                QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                type(line, address);
+            }
+            EXPECT_EQ(box->textValue().toStdString(), address.toStdString());
+            whenShown<QMessageBox>([&message](QMessageBox* box) {
+                message.text = box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            QTest::keyClick(line, Qt::Key_Return);
+        });
+        EXPECT_EQ(runWithQt(Direction::Decrypt), 0);
+        EXPECT_EQ(message.text.toStdString(), "解密已完成！！");
+        EXPECT_EQ(readBytes(path), "abc\r\n");
+    }
 }
 
 // Run once per locale, as a user would start the tool, with the language it must speak as its

@@ -2,10 +2,13 @@
 # The package as a user installs it: builds the .deb with CPack, unpacks it into an empty folder,
 # checks that every desktop entry and the software-centre description point at files the package
 # holds, that the documents Debian expects are there, and starts each unpacked program offscreen
-# until its first window shows: Kestrom's board window, each tool's input box.
-# Arguments: build folder, source folder, folder with the show probe plugin, project version.
+# until its first window shows: Kestrom's board window, each tool's input box. Each tool is also
+# started as "Open with" starts it, on two text files, with its boxes answered by a plugin, and
+# asked for its version where there is no display.
+# Arguments: build folder, source folder, folder with the show probe plugin, project version,
+# folder with the box answerer plugin.
 set -uo pipefail
-build=$1 source=$2 probes=$3 version=$4
+build=$1 source=$2 probes=$3 version=$4 answerers=$5
 
 work=$(mktemp -d)
 running=()
@@ -27,6 +30,10 @@ declare -A firstWindow=(
     [加密]='class=QInputDialog .* label=请输入需要加密的文件名及路径 '
     [解密]='class=QInputDialog .* label=请输入需要解密的文件名及路径 '
 )
+# How each entry starts its program, and the files it offers to open: the tools take any number
+# of text files, Kestrom none.
+declare -A startedAs=([Kestrom]='Kestrom' [加密]='加密 %F' [解密]='解密 %F')
+declare -A opens=([Kestrom]='' [加密]='text/plain;' [解密]='text/plain;')
 
 # --- Build and unpack -------------------------------------------------------------------------
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
@@ -92,6 +99,34 @@ firstShown() {
     shown=$(grep -m 1 '^shown ' "$log") || shown="no window; the program said: $(cat "$log")"
 }
 
+# Starts the unpacked tool as a file manager's "Open with" does, its entry's %F given two text
+# files, answers its boxes, and checks what it said and did to both files.
+openWith() {
+    local program=$1 exec=$2 files=("$work/open with/笔记 1.txt" "$work/open with/second.txt")
+    local log=$work/$program.boxes shifted said
+    rm -rf "$work/open with" "$log"
+    mkdir "$work/open with"
+    for file in "${files[@]}"; do printf 'Aa\r\n' >"$file"; done
+    # The entry's command with the files, each one argument, where %F stands.
+    local word words command=()
+    read -ra words <<<"$exec"
+    for word in "${words[@]}"; do
+        if [ "$word" = %F ]; then command+=("${files[@]}"); else command+=("$word"); fi
+    done
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+        QT_PLUGIN_PATH="$answerers" QT_QPA_GENERIC_PLUGINS=kestromboxanswerer \
+        BOX_ANSWERER_LOG="$log" XDG_RUNTIME_DIR="$work" timeout 60 \
+        "$root/usr/bin/${command[0]}" "${command[@]:1}" >/dev/null 2>&1 ||
+        fail "$program: Exec=$exec on two text files ended with status $?"
+    said=$(tr '\0' '|' <"$log" 2>/dev/null)
+    [ "$said" = "message: ${program}已完成！！|message: ${program}已完成！！|" ] ||
+        fail "$program: Exec=$exec on two text files showed: $said"
+    shifted=$([ "$program" = 加密 ] && echo '*J' || echo 'Xx')
+    for file in "${files[@]}"; do
+        cmp -s "$file" <(printf '%s\r\n' "$shifted") || fail "$program: $file holds $(od -c "$file")"
+    done
+}
+
 applications=$root/usr/share/applications
 hicolor=$root/usr/share/icons/hicolor
 entries=("$applications"/*.desktop)
@@ -109,6 +144,15 @@ for entry in "${entries[@]}"; do
     if [ ! -x "$root/usr/bin/$program" ]; then
         fail "$name: Exec $program is not in /usr/bin"
         continue
+    fi
+    [ "$exec" = "${startedAs[$program]:-}" ] || fail "$name: Exec=$exec, not ${startedAs[$program]:-}"
+    mimeTypes=$(entryValue "$entry" MimeType)
+    [ "$mimeTypes" = "${opens[$program]:-}" ] || fail "$name: MimeType=$mimeTypes"
+    if [ -n "$mimeTypes" ]; then
+        openWith "$program" "$exec"
+        # No window system needed to ask for the version.
+        said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" --version 2>&1)
+        [ "$said" = "$program (Kestrom) $version" ] || fail "$program --version said: $said"
     fi
     [ "$(entryValue "$entry" TryExec)" = "$program" ] || fail "$name: TryExec is not $program"
     ls "$root"/usr/share/man/man[16]/"$program".[16].gz >/dev/null 2>&1 ||
