@@ -122,8 +122,9 @@ TEST(KillTest, LeavesTheFileOldOrNewAndNothingBesideIt) {
     int kills = 0, beforeTemp = 0, duringWrite = 0, namedOnly = 0, finished = 0, olds = 0;
     bool isOld = true;
     // Until enough kills have landed while the new content was being written: most aim at
-    // the rewrite, from the moment the temporary file exists; the others at any moment.
-    while (duringWrite < kKills && kills < 4 * kKills) {
+    // the rewrite, from the moment the temporary file exists; the others at any moment. On a
+    // busy machine the timing measured above drifts and more kills miss, so there are plenty.
+    while (duringWrite < kKills && kills < 10 * kKills) {
         ++kills;
         SCOPED_TRACE(::testing::Message() << "kill " << kills << ", seed " << seed);
         const Kill kill = kills % 3 == 0
