@@ -1,0 +1,58 @@
+#!/usr/bin/python3
+"""Takes the README's pictures of the page in headless Chromium, played as a user plays it: a game
+of five discs dragged by mouse in Chinese, and a decomposition of three discs under way in
+English, each with its boxes at their newest lines.
+
+Usage: scripts/page_screenshots.py <kestrom.html> <folder for the pictures>
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from kestrom_page import CHINESE, ENGLISH, Browser, Page, file_url  # noqa: E402
+
+# Nine moves of five discs by hand, leaving a disc on every peg: (disc, to peg).
+FIVE_DISC_MOVES = [(1, 3), (2, 2), (1, 2), (3, 3), (1, 1), (2, 3), (1, 3), (4, 2), (1, 2)]
+
+
+def shoot(page, path):
+    # The pictures show the page as drawn, not a frame before the last change.
+    page.js("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)));")
+    page.driver.save_screenshot(path)
+    print("took " + path)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    page_file, out = sys.argv[1], os.path.abspath(sys.argv[2])
+    os.makedirs(out, exist_ok=True)
+    folder = tempfile.mkdtemp(prefix="kestrom-shots-")
+    browser = None
+    try:
+        shutil.copyfile(page_file, os.path.join(folder, "kestrom.html"))
+        url = file_url(os.path.join(folder, "kestrom.html"))
+        browser = Browser()
+
+        page = Page(browser, url, CHINESE).open("?lang=zh")
+        page.choose_discs(5)
+        for disc, peg in FIVE_DISC_MOVES:
+            page.drag(disc, peg)
+        shoot(page, os.path.join(out, "page.png"))
+
+        page = Page(browser, url, ENGLISH).open("?lang=en")
+        page.choose_discs(3)
+        for _ in range(9):
+            page.press("F6")
+        shoot(page, os.path.join(out, "page-en.png"))
+    finally:
+        if browser:
+            browser.quit()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
