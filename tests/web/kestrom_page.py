@@ -149,12 +149,15 @@ class Browser:
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def requests(self):
-        """The URLs the browser asked for since the last call, in order."""
+        """The URLs asked for since the last call, in order, but for the browser's own pages
+        (its new tab page at start-up)."""
         urls = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
+                params = message["params"]
+                if not params.get("documentURL", "").startswith("chrome:"):
+                    urls.append(params["request"]["url"])
         return urls
 
     def console_errors(self):

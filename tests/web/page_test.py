@@ -143,6 +143,7 @@ class WholePage(PageTest):
 
     def test_opened_from_disk_and_from_a_web_server_it_fetches_nothing(self):
         with self.subTest("from disk"):
+            self.browser.requests()  # forgets the browser's own start
             self.page.open()
             self.assertEqual(play_one_disc(self.page), ONE_DISC["zh"])
             self.assertFetchedNothing(self.page.url)
@@ -150,6 +151,7 @@ class WholePage(PageTest):
         try:
             with self.subTest("from a web server"):
                 url = "http://127.0.0.1:%d/kestrom.html" % server.server_address[1]
+                self.browser.requests()
                 self.page = Page(self.browser, url).open()
                 self.assertEqual(play_one_disc(self.page), ONE_DISC["zh"])
                 self.assertFetchedNothing(url)
