@@ -25,7 +25,6 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -117,6 +116,12 @@ function entryName(e) {
 const ENTRY_ROLES = '[role=menuitem],[role=menuitemcheckbox],[role=menuitemradio]';
 """
 
+# The discs a user sees: laid out and not made invisible.
+SHOWN_DISCS_JS = """
+const shownDiscs = () => [...document.querySelectorAll('[data-disc]')].filter(e =>
+  e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden');
+"""
+
 
 def file_url(path):
     return "file://" + os.path.abspath(path)
@@ -180,10 +185,13 @@ class Page:
         """Opens the page afresh and waits until its board is built and laid out."""
         self.boxes_seen = []
         self.driver.get(self.url + query)
-        self.wait_until(
-            lambda: self.js("return document.documentElement.dataset.ready === '1'"),
-            "the page to say its board is ready (data-ready on the html element)",
-        )
+        try:
+            self.wait_until(
+                lambda: self.js("return document.documentElement.dataset.ready === '1'"),
+                "the page to say its board is ready (data-ready on the html element)",
+            )
+        except AssertionError as e:
+            raise AssertionError("%s; the console said: %s" % (e, self.browser.console_errors()))
         return self
 
     def js(self, script, *args):
@@ -200,11 +208,11 @@ class Page:
     # ---- Finding controls ------------------------------------------------------------------
     def named(self, name):
         """The one element a screen reader calls `name` (by its aria-label)."""
-        found = [
-            e
-            for e in self.driver.find_elements(By.CSS_SELECTOR, "[aria-label]")
-            if e.get_attribute("aria-label") == name
-        ]
+        found = self.js(
+            "return [...document.querySelectorAll('[aria-label]')]"
+            ".filter(e => e.getAttribute('aria-label') === arguments[0]);",
+            name,
+        )
         if len(found) != 1:
             raise AssertionError("%d elements named %r" % (len(found), name))
         return found[0]
@@ -362,11 +370,10 @@ class Page:
         return self.named(self.words.counter).get_attribute("textContent").strip()
 
     def disc(self, d):
-        found = [
-            e
-            for e in self.driver.find_elements(By.CSS_SELECTOR, "[data-disc='%d']" % d)
-            if e.is_displayed()
-        ]
+        found = self.js(
+            SHOWN_DISCS_JS + "return shownDiscs().filter(e => e.dataset.disc === arguments[0]);",
+            str(d),
+        )
         if len(found) != 1:
             raise AssertionError("%d shown elements of disc %d" % (len(found), d))
         return found[0]
@@ -376,10 +383,9 @@ class Page:
         return {
             int(d["disc"]): d
             for d in self.js(
-                """
-                return [...document.querySelectorAll('[data-disc]')]
-                  .filter(e => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden')
-                  .map(e => { const r = e.getBoundingClientRect();
+                SHOWN_DISCS_JS
+                + """
+                return shownDiscs().map(e => { const r = e.getBoundingClientRect();
                     return {disc: e.dataset.disc, name: e.getAttribute('aria-label'),
                             place: e.getAttribute('aria-description'),
                             left: r.left, right: r.right, top: r.top, bottom: r.bottom}; });
@@ -411,8 +417,11 @@ class Page:
         its middle stands over, bottom first; discs over no peg follow, as " + ?1"."""
         bars = {}
         for p in (1, 2, 3):
-            r = self.named(self.words.peg.format(p=p)).rect
-            bars[p] = (r["x"], r["x"] + r["width"])
+            r = self.js(
+                "const r = arguments[0].getBoundingClientRect(); return [r.left, r.right];",
+                self.named(self.words.peg.format(p=p)),
+            )
+            bars[p] = tuple(r)
         pegs = {1: [], 2: [], 3: []}
         odd = []
         for d, seen in self.discs().items():
@@ -449,6 +458,12 @@ class PageTest(unittest.TestCase):
         cls.page_path = os.path.join(cls.folder, "kestrom.html")
         shutil.copyfile(PAGE_FILE, cls.page_path)
         cls.browser = Browser(cls.accept_language)
+        try:
+            # A page that never gets ready fails the class once, not each test after a wait.
+            Page(cls.browser, file_url(cls.page_path), cls.words).open()
+        except Exception:
+            cls.tearDownClass()
+            raise
 
     @classmethod
     def tearDownClass(cls):

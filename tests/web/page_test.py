@@ -178,15 +178,26 @@ class WholePage(PageTest):
                 for r in (page.named(page.words.peg.format(p=p)).rect for p in (1, 2, 3))
             ]
 
-        def at_sixths():
-            width = page.js("return window.innerWidth;")
-            return all(abs(m - width * (2 * p + 1) / 6) <= 2 for p, m in enumerate(peg_middles()))
+        def widened():
+            """How much wider than the page the game takes its window to be (a desktop window's
+            frame), from the pegs: equally spaced, a third of that width apart; None when they
+            are not equally spaced."""
+            m = peg_middles()
+            if abs((m[1] - m[0]) - (m[2] - m[1])) > 2:
+                return None
+            return 1.5 * (m[2] - m[0]) - page.js("return window.innerWidth;")
+
+        frame = widened()
+        self.assertTrue(frame is not None and 0 <= frame <= 40, "pegs at %s" % peg_middles())
 
         try:
             for size in [(1000, 640), (1600, 900), (1280, 800)]:
                 with self.subTest(size=size):
                     driver.set_window_size(*size)
-                    page.wait_until(at_sixths, "the pegs at the sixths of %dx%d" % size)
+                    page.wait_until(
+                        lambda: abs((widened() or 1e9) - frame) <= 4,
+                        "the pegs a third of the window apart at %dx%d" % size,
+                    )
                     self.assertEqual(page.drawn_board(), "1: 3 2 | 2: | 3: 1")
                     self.assertEqual(page.board(), "1: 3 2 | 2: | 3: 1")
             with self.subTest("too small a window is left as it is"):
