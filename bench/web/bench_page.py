@@ -51,7 +51,20 @@ const clicked = performance.now();
 const text = box.value;
 const height = box.scrollHeight;  // the box laid out with its new text
 const laidOut = performance.now();
-return [clicked - start, laidOut - start, text.length, text.slice(-40), height];
+return [clicked - start, laidOut - start, text.length, text.split('\\n').length, height];
+"""
+
+# For reference: the same text assigned once to the same box, and the box laid out, the least
+# any page showing the listing pays.
+TIME_ASSIGNMENT_JS = """
+const [box] = arguments;
+const text = box.value;
+box.value = '';
+const height = box.scrollHeight;
+const start = performance.now();
+box.value = text;
+const laidOut = box.scrollHeight;
+return performance.now() - start;
 """
 
 
@@ -87,22 +100,28 @@ def listing(browser, page_url, native_program):
     page = Page(browser, page_url).open()
     page.choose_discs(10)
     entry, box = page.entry("游戏破解"), page.named(page.words.strategy)
-    last_line = "第1023次：把第1号盘子从1号柱移到第3号柱"
-    clicks, laid_out, native = [], [], []
+    clicks, laid_out, native, assignment = [], [], [], []
     page.js(TIME_LISTING_JS, entry, box)  # warms the page's code
     for _ in range(RUNS):
-        took, with_layout, length, tail, _ = page.js(TIME_LISTING_JS, entry, box)
-        if not tail.rstrip("\n").endswith(last_line):
-            sys.exit("the strategy box did not hold the whole listing after the click: ...%r" % tail)
+        took, with_layout, length, lines, _ = page.js(TIME_LISTING_JS, entry, box)
+        # The header, 1023 moves and the empty rest after the last line end.
+        if lines != 1025:
+            sys.exit("the strategy box held %d lines right after the click, not the listing" % lines)
         clicks.append(took)
         laid_out.append(with_layout)
         out = subprocess.run([native_program, "10", "1"], check=True, capture_output=True, text=True)
         native.append(float(out.stdout.split()[0]))
+        assignment.append(page.js(TIME_ASSIGNMENT_JS, box))
     c, l, n = median_ms(clicks), median_ms(laid_out), median_ms(native)
     print("listing 游戏破解 at 10 discs in the page (%d characters): median %.2f ms over %d" % (length, c, RUNS))
     print("listing the same with the box laid out: median %.2f ms" % l)
     print("listing the game code natively on a recording window: median %.3f ms" % n)
     print("listing ratio page / native: %.2f (goal at most 3)" % (c / n))
+    a = median_ms(assignment)
+    print(
+        "listing for reference, one assignment of the same text to the strategy box: median %.2f ms,"
+        " page / that %.2f" % (a, c / a)
+    )
 
 
 def main():
