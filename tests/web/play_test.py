@@ -161,5 +161,32 @@ class PegKeys(PageTest):
         self.assertEqual(page.drawn_board(), "1: 3 2 | 2: 1 | 3:")
 
 
+class TextBoxes(PageTest):
+    def test_what_is_typed_into_a_box_gives_way_to_the_next_update(self):
+        page = self.page
+        page.choose_discs(3)
+        log_box = page.named(page.words.move_log)
+        log_box.click()
+        log_box.send_keys("typed by a pupil")
+        self.assertIn("typed by a pupil", page.move_log())
+        # The peg keys work with the focus in the box, and the move's update shows the log alone.
+        page.press("F7")
+        page.press("F9")
+        self.assertEqual(page.counter(), "1")
+        self.assertTextEqual(
+            page.move_log(), THREE_DISCS_SOLVED_LOG["zh"].split("第2次")[0], "the move log box"
+        )
+        # The next move too: what is typed after one update is gone after the next.
+        log_box.send_keys("x")
+        page.press("F7")
+        page.press("F8")
+        self.assertEqual(page.counter(), "2")
+        self.assertTextEqual(
+            page.move_log(),
+            THREE_DISCS_SOLVED_LOG["zh"].split("第2次")[0] + "第2次：把第2号盘子从1号柱移到2号柱\n",
+            "the move log box",
+        )
+
+
 if __name__ == "__main__":
     kestrom_page.main()
