@@ -200,6 +200,17 @@ class WholePage(PageTest):
                     )
                     self.assertEqual(page.drawn_board(), "1: 3 2 | 2: | 3: 1")
                     self.assertEqual(page.board(), "1: 3 2 | 2: | 3: 1")
+            with self.subTest("resized while a message box is up"):
+                page.press("F3")
+                page.read_box()
+                driver.set_window_size(1100, 700)
+                page.wait_until(lambda: page.js("return window.innerWidth;") == 1100, "the resize")
+                page.answer()
+                page.wait_until(
+                    lambda: abs((widened() or 1e9) - frame) <= 4,
+                    "the pegs a third of the window apart once the box is answered",
+                )
+                self.assertEqual(page.drawn_board(), "1: 3 2 | 2: | 3: 1")
             with self.subTest("too small a window is left as it is"):
                 laid_out = peg_middles()
                 driver.set_window_size(300, 300)
