@@ -27,21 +27,20 @@ std::string substitute(std::string_view pattern, Value value) {
     return out;
 }
 
-// %n as Qt fills it for a text that counts: the count in plain decimal digits.
-std::string fillCount(std::string_view pattern, long count) {
-    const std::string digits = std::to_string(count);
-    return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
-        if (c == 'n') return digits;
-        return std::nullopt;
-    });
-}
-
 }  // namespace
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
         if (c >= '1' && c <= '9' && std::size_t(c - '1') < values.size())
             return values.begin()[c - '1'];
+        return std::nullopt;
+    });
+}
+
+std::string fillCount(std::string_view pattern, long count) {
+    const std::string digits = std::to_string(count);
+    return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
+        if (c == 'n') return digits;
         return std::nullopt;
     });
 }
