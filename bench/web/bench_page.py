@@ -37,6 +37,7 @@ TIME_DRAWN_JS = """
 new MutationObserver((changes, observer) => {
   if (document.documentElement && document.documentElement.dataset.ready === '1') {
     observer.disconnect();
+    window.kestromReadyAt = performance.now();
     requestAnimationFrame(() => { window.kestromDrawnAt = performance.now(); });
   }
 }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
@@ -54,8 +55,8 @@ const laidOut = performance.now();
 return [clicked - start, laidOut - start, text.length, text.split('\\n').length, height];
 """
 
-# For reference: the same text assigned once to the same box, and the box laid out, the least
-# any page showing the listing pays.
+# For reference: the same text assigned at once to the emptied box and the box laid out whole,
+# what a page pays that shows the listing by one assignment.
 TIME_ASSIGNMENT_JS = """
 const [box] = arguments;
 const text = box.value;
@@ -82,7 +83,10 @@ def navigation(browser, page_url, empty_url):
         driver.get(url)
         page = Page(browser, url)
         page.wait_until(lambda: page.js("return window.kestromDrawnAt !== undefined"), url)
-        return page.js("return window.kestromDrawnAt")
+        return page.js(
+            "return [window.kestromDrawnAt, window.kestromReadyAt,"
+            " performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd];"
+        )
 
     drawn_after(page_url)  # one of each, not counted, warms the browser and the file cache
     drawn_after(empty_url)
@@ -90,10 +94,15 @@ def navigation(browser, page_url, empty_url):
     for _ in range(RUNS):
         empty.append(drawn_after(empty_url))
         kestrom.append(drawn_after(page_url))
-    k, e = median_ms(kestrom), median_ms(empty)
+    k, e = (median_ms([run[0] for run in runs]) for runs in (kestrom, empty))
     print("navigation empty page with one line of Chinese: median %.1f ms over %d" % (e, RUNS))
     print("navigation Kestrom page to its board drawn: median %.1f ms over %d" % (k, RUNS))
     print("navigation ratio Kestrom / empty page: %.2f (goal at most 1.5)" % (k / e))
+    print(
+        "navigation for reference, Kestrom's document parsed (DOMContentLoaded) at median %.1f ms,"
+        " its board ready at %.1f ms"
+        % (median_ms([run[2] for run in kestrom]), median_ms([run[1] for run in kestrom]))
+    )
 
 
 def listing(browser, page_url, native_program):
