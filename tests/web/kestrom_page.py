@@ -248,6 +248,7 @@ class Page:
             if (!bar) return 'no menubar';
             const lines = [];
             for (const e of bar.querySelectorAll(ENTRY_ROLES + ',[role=separator]')) {
+              if (e.hidden) continue;  // an entry taken out of the menu
               let depth = 0;
               for (let a = e.parentElement; a && a !== bar; a = a.parentElement)
                 if (a.getAttribute('role') === 'menu') depth++;
