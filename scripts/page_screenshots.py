@@ -7,12 +7,10 @@ Usage: scripts/page_screenshots.py <kestrom.html> <folder for the pictures>
 """
 
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from kestrom_page import CHINESE, ENGLISH, Browser, Page, file_url  # noqa: E402
+from kestrom_page import CHINESE, ENGLISH, Page, page_alone  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin  # noqa: E402
 
@@ -39,32 +37,21 @@ def main():
         sys.exit(__doc__)
     page_file, out = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(out, exist_ok=True)
-    folder = tempfile.mkdtemp(prefix="kestrom-shots-")
-    browser = None
-    try:
-        shutil.copyfile(page_file, os.path.join(folder, "kestrom.html"))
-        url = file_url(os.path.join(folder, "kestrom.html"))
-        browser = Browser()
-
-        page = Page(browser, url, CHINESE).open("?lang=zh")
+    with page_alone(page_file) as (browser, url, _):
+        page = Page(browser, url).open_in("zh")
         page.choose_discs(5)
         for disc, peg in FIVE_DISC_MOVES:
             page.drag(disc, peg)
         scroll_to_end(page, CHINESE.move_log)
         shoot(page, os.path.join(out, "page.png"))
 
-        page = Page(browser, url, ENGLISH).open("?lang=en")
+        page = Page(browser, url).open_in("en")
         page.choose_discs(3)
         for _ in range(9):
             page.press("F6")
         # The recursion tree at its newest line, as a pupil following it sees it.
         scroll_to_end(page, ENGLISH.strategy)
         shoot(page, os.path.join(out, "page-en.png"))
-    finally:
-        if browser:
-            browser.quit()
-        shutil.rmtree(folder, ignore_errors=True)
-
 
 if __name__ == "__main__":
     main()

@@ -12,14 +12,12 @@ Usage: bench_page.py <kestrom.html> <web_listing_native>
 """
 
 import os
-import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
-from kestrom_page import Browser, Page, file_url  # noqa: E402
+from kestrom_page import Page, file_url, page_alone  # noqa: E402
 
 RUNS = 15
 GOAL_SIZE = 1 << 20
@@ -140,21 +138,12 @@ def main():
     size = os.path.getsize(page_file)
     print("size kestrom.html: %d bytes, %.2f of the 1 MiB goal" % (size, size / GOAL_SIZE))
 
-    folder = tempfile.mkdtemp(prefix="kestrom-bench-")
-    browser = None
-    try:
-        shutil.copyfile(page_file, os.path.join(folder, "kestrom.html"))
-        with open(os.path.join(folder, "empty.html"), "w", encoding="utf-8") as f:
+    with page_alone(page_file) as (browser, page_url, folder):
+        empty = os.path.join(folder, "empty.html")
+        with open(empty, "w", encoding="utf-8") as f:
             f.write(EMPTY_PAGE)
-        browser = Browser()
-        page_url = file_url(os.path.join(folder, "kestrom.html"))
-        navigation(browser, page_url, file_url(os.path.join(folder, "empty.html")))
+        navigation(browser, page_url, file_url(empty))
         listing(browser, page_url, native_program)
-    finally:
-        if browser:
-            browser.quit()
-        shutil.rmtree(folder, ignore_errors=True)
-
 
 if __name__ == "__main__":
     main()

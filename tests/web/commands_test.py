@@ -5,7 +5,7 @@ end, both exactly as the game code writes them natively; the self-running demons
 hint."""
 
 import kestrom_page
-from kestrom_page import CHINESE, ENGLISH, PageTest
+from kestrom_page import PageTest
 
 START = "1: 3 2 1 | 2: | 3:"
 ONE_MOVE = "1: 3 2 | 2: | 3: 1"
@@ -183,12 +183,11 @@ class SelfRunning(PageTest):
                     self.assertEqual(page.board(), board)
 
     def test_decomposition_at_fastest_speed_runs_to_its_end(self):
-        for lang, words in [("zh", CHINESE), ("en", ENGLISH)]:
+        for lang in ("zh", "en"):
             with self.subTest(lang=lang):
                 native = kestrom_page.game_texts("decomposition", 4, lang)
-                page = self.page
-                page.words = words
-                page.open("?lang=" + lang)
+                page = self.page.open_in(lang)
+                words = page.words
                 page.choose_discs(4)
                 fastest, run = (
                     ("极速（0.01秒一步）", "自动分解")
@@ -217,12 +216,10 @@ class SelfRunning(PageTest):
 
 class Solution(PageTest):
     def test_listing_at_ten_discs_is_the_game_codes_byte_for_byte(self):
-        for lang, words in [("zh", CHINESE), ("en", ENGLISH)]:
+        for lang in ("zh", "en"):
             with self.subTest(lang=lang):
                 native = kestrom_page.game_texts("listing", 10, lang)
-                page = self.page
-                page.words = words
-                page.open("?lang=" + lang)
+                page = self.page.open_in(lang)
                 page.choose_discs(10)
                 page.press("F4")
                 self.assertTextEqual(page.strategy(), native["strategy"], "the strategy box")

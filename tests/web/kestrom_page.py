@@ -9,6 +9,7 @@ Every test file runs as `<file>.py <kestrom.html> [<web_game_texts>]`; the page 
 into an empty folder first, as a teacher copies it onto a USB stick.
 """
 
+import contextlib
 import json
 import os
 import re
@@ -92,6 +93,8 @@ ENGLISH = Words(
     lifted="Lifted",
 )
 
+LANGUAGES = {"zh": CHINESE, "en": ENGLISH}  # as ?lang= names them
+
 # Keys as aria-keyshortcuts and the desktop's menu write them.
 KEYS = {f"F{n}": getattr(Keys, f"F{n}") for n in range(1, 13)}
 KEYS.update({"Escape": Keys.ESCAPE, "Enter": Keys.ENTER})
@@ -125,6 +128,30 @@ const shownDiscs = () => [...document.querySelectorAll('[data-disc]')].filter(e 
 
 def file_url(path):
     return "file://" + os.path.abspath(path)
+
+
+def copy_alone(page_file, folder):
+    """Copies the page alone into `folder`, as a teacher copies it onto a USB stick; returns
+    the copy's path."""
+    path = os.path.join(folder, "kestrom.html")
+    shutil.copyfile(page_file, path)
+    return path
+
+
+@contextlib.contextmanager
+def page_alone(page_file):
+    """A Chinese-reading browser and the page copied alone into an empty folder, for as long as
+    the block runs: yields (browser, the copy's file URL, the folder)."""
+    folder = tempfile.mkdtemp(prefix="kestrom-page-")
+    browser = None
+    try:
+        url = file_url(copy_alone(page_file, folder))
+        browser = Browser()
+        yield browser, url, folder
+    finally:
+        if browser:
+            browser.quit()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 class Browser:
@@ -193,6 +220,11 @@ class Page:
         except AssertionError as e:
             raise AssertionError("%s; the console said: %s" % (e, self.browser.console_errors()))
         return self
+
+    def open_in(self, lang):
+        """Opens the page afresh in a language chosen by the address (?lang=zh, ?lang=en)."""
+        self.words = LANGUAGES[lang]
+        return self.open("?lang=" + lang)
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -456,8 +488,7 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="kestrom-page-")
-        cls.page_path = os.path.join(cls.folder, "kestrom.html")
-        shutil.copyfile(PAGE_FILE, cls.page_path)
+        cls.page_path = copy_alone(PAGE_FILE, cls.folder)
         cls.browser = Browser(cls.accept_language)
         try:
             # A page that never gets ready fails the class once, not each test after a wait.

@@ -7,7 +7,7 @@ import http.server
 import threading
 
 import kestrom_page
-from kestrom_page import CHINESE, ENGLISH, Browser, Page, PageTest
+from kestrom_page import CHINESE, ENGLISH, LANGUAGES, Browser, Page, PageTest
 
 CHINESE_MENU = """开始游戏
   游戏介绍 F1
@@ -238,7 +238,7 @@ class Language(PageTest):
             with self.subTest(browser=accept_language, query=query):
                 browser = Browser(accept_language)
                 try:
-                    words = ENGLISH if lang == "en" else CHINESE
+                    words = LANGUAGES[lang]
                     page = Page(browser, self.page.url, words).open(query)
                     self.assertEqual(page.js("return document.documentElement.lang"), words.lang)
                     for p in (1, 2, 3):

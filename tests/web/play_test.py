@@ -4,7 +4,7 @@ refuses and the ones it silently puts back, the peg keys, and a message box that
 until it is answered."""
 
 import kestrom_page
-from kestrom_page import CHINESE, ENGLISH, PageTest
+from kestrom_page import PageTest
 
 # The fewest moves for three discs: (disc, to peg).
 THREE_DISCS_SOLUTION = [(1, 3), (2, 2), (1, 2), (3, 3), (1, 1), (2, 3), (1, 3)]
@@ -40,9 +40,7 @@ class Dragging(PageTest):
     def test_three_discs_solved_by_each_kind_of_pointer(self):
         for kind, lang in [("mouse", "zh"), ("touch", "zh"), ("pen", "zh"), ("mouse", "en")]:
             with self.subTest(pointer=kind, lang=lang):
-                page = self.page
-                page.words = ENGLISH if lang == "en" else CHINESE
-                page.open("?lang=" + lang)
+                page = self.page.open_in(lang)
                 page.choose_discs(3)
                 self.assertEqual(page.board(), START)
                 for move, (disc, peg) in enumerate(THREE_DISCS_SOLUTION, 1):
