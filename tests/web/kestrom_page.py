@@ -420,6 +420,7 @@ class Page:
                 + """
                 return shownDiscs().map(e => { const r = e.getBoundingClientRect();
                     return {disc: e.dataset.disc, name: e.getAttribute('aria-label'),
+                            caption: e.textContent.trim(),
                             place: e.getAttribute('aria-description'),
                             left: r.left, right: r.right, top: r.top, bottom: r.bottom}; });
                 """
@@ -447,7 +448,8 @@ class Page:
 
     def drawn_board(self):
         """The board as the screen shows it, in the same form: each disc on the peg whose bar
-        its middle stands over, bottom first; discs over no peg follow, as " + ?1"."""
+        its middle stands over, bottom first; discs over no peg follow, as " + ?1", and discs
+        that do not show their number, as " + 1 shows '2'"."""
         bars = {}
         for p in (1, 2, 3):
             r = self.js(
@@ -458,6 +460,8 @@ class Page:
         pegs = {1: [], 2: [], 3: []}
         odd = []
         for d, seen in self.discs().items():
+            if seen["caption"] != str(d):
+                odd.append("%d shows %r" % (d, seen["caption"]))
             middle = (seen["left"] + seen["right"]) / 2
             on = [p for p, (left, right) in bars.items() if left - 1 <= middle <= right + 1]
             if on:

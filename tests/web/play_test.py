@@ -36,6 +36,18 @@ THREE_DISCS_SOLVED_BOX = {
 WIDER_ON_NARROWER = ("警告！", "非法移动！")
 
 
+class Board(PageTest):
+    def test_each_disc_count_stacks_its_discs_on_peg_1(self):
+        page = self.page
+        for n in range(1, 11):
+            with self.subTest(discs=n):
+                page.choose_discs(n)
+                board = "1:%s | 2: | 3:" % "".join(" %d" % d for d in range(n, 0, -1))
+                self.assertEqual(page.board(), board)
+                self.assertEqual(page.drawn_board(), board)
+                self.assertEqual(page.counter(), "")
+
+
 class Dragging(PageTest):
     def test_three_discs_solved_by_each_kind_of_pointer(self):
         for kind, lang in [("mouse", "zh"), ("touch", "zh"), ("pen", "zh"), ("mouse", "en")]:
