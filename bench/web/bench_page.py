@@ -41,31 +41,22 @@ new MutationObserver((changes, observer) => {
 }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
 """
 
-# 游戏破解 timed around the click on its entry, the strategy box read right after.
+# 游戏破解 timed around a click on its entry, once the page has drawn a frame since whatever
+# came before (as between a user's clicks); then the strategy box is laid out with its text and
+# read.
 TIME_LISTING_JS = """
 const [entry, box] = arguments;
-const start = performance.now();
-entry.click();
-const clicked = performance.now();
-const text = box.value;
-const height = box.scrollHeight;  // the box laid out with its new text
-const laidOut = performance.now();
-return [clicked - start, laidOut - start, text.length, text.split('\\n').length, height];
+return (async () => {
+  await new Promise(r => requestAnimationFrame(() => setTimeout(r)));
+  const start = performance.now();
+  entry.click();
+  const clicked = performance.now();
+  const height = box.scrollHeight;  // the box laid out with its new text
+  const laidOut = performance.now();
+  const text = box.value;
+  return [clicked - start, laidOut - clicked, text.length, text.split('\\n').length, height];
+})();
 """
-
-# For reference: the same text assigned at once to the emptied box and the box laid out whole,
-# what a page pays that shows the listing by one assignment.
-TIME_ASSIGNMENT_JS = """
-const [box] = arguments;
-const text = box.value;
-box.value = '';
-const height = box.scrollHeight;
-const start = performance.now();
-box.value = text;
-const laidOut = box.scrollHeight;
-return performance.now() - start;
-"""
-
 
 def median_ms(values):
     return statistics.median(values)
@@ -107,28 +98,22 @@ def listing(browser, page_url, native_program):
     page = Page(browser, page_url).open()
     page.choose_discs(10)
     entry, box = page.entry("游戏破解"), page.named(page.words.strategy)
-    clicks, laid_out, native, assignment = [], [], [], []
+    clicks, laid_out, native = [], [], []
     page.js(TIME_LISTING_JS, entry, box)  # warms the page's code
     for _ in range(RUNS):
-        took, with_layout, length, lines, _ = page.js(TIME_LISTING_JS, entry, box)
+        took, layout, length, lines, _ = page.js(TIME_LISTING_JS, entry, box)
         # The header, 1023 moves and the empty rest after the last line end.
         if lines != 1025:
             sys.exit("the strategy box held %d lines right after the click, not the listing" % lines)
         clicks.append(took)
-        laid_out.append(with_layout)
+        laid_out.append(layout)
         out = subprocess.run([native_program, "10", "1"], check=True, capture_output=True, text=True)
-        native.append(float(out.stdout.split()[0]))
-        assignment.append(page.js(TIME_ASSIGNMENT_JS, box))
+        native.append(float(out.stdout))
     c, l, n = median_ms(clicks), median_ms(laid_out), median_ms(native)
     print("listing 游戏破解 at 10 discs in the page (%d characters): median %.2f ms over %d" % (length, c, RUNS))
-    print("listing the same with the box laid out: median %.2f ms" % l)
+    print("listing then laying out the strategy box with its text: median %.2f ms" % l)
     print("listing the game code natively on a recording window: median %.3f ms" % n)
     print("listing ratio page / native: %.2f (goal at most 3)" % (c / n))
-    a = median_ms(assignment)
-    print(
-        "listing for reference, one assignment of the same text to the strategy box: median %.2f ms,"
-        " page / that %.2f" % (a, c / a)
-    )
 
 
 def main():
