@@ -3,6 +3,29 @@
 // the menu tree, the keys and every message come from the game through KestromPage.
 'use strict';
 
+// The game's WebAssembly, which the page carries inside it, is compiled while the page loads, so
+// the board is built before the page is first drawn. A browser that compiles no more than 4 KB
+// at once on the page's own thread (Chrome before about version 115, and some of its kin)
+// compiles it in the background instead, a moment later. wasmBinaryFile and getBinary are
+// emscripten's own: the WebAssembly embedded in its script as a data: address, and its decoding,
+// which a browser that decodes base64 itself does several times faster.
+var Module = {
+  instantiateWasm(imports, receiveInstance) {
+    const bytes = Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1))
+      : getBinary(wasmBinaryFile);
+    let instance;
+    try {
+      instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+    } catch (refused) {
+      WebAssembly.instantiate(bytes, imports).then((result) => receiveInstance(result.instance));
+      return {};
+    }
+    receiveInstance(instance);
+    return instance.exports;
+  },
+};
+
 var KestromPage = (function () {
   // The game's controls, numbered as its Control enumeration numbers them.
   const PEG_BAR = 0, DISC = 1, PEG_CAPTION = 2, MOVE_COUNTER = 4, MOVE_LOG_BOX = 5,
@@ -70,13 +93,19 @@ var KestromPage = (function () {
   // minimum size: the pixels it was given are the pixels it has. They are kept with it, so that
   // reading them back needs no layout of the page between one formula and the next.
   const sides = ['left', 'top', 'width', 'height'];
-  const placeOf = (e) =>
-    e.kestromPlace || (e.kestromPlace = [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]);
+  const utf8Decoder = new TextDecoder();
+  const placeOf = (e) => e.kestromPlace || (e.kestromPlace = [NaN, NaN, NaN, NaN]);
+  const offsets = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
 
-  // Scrolling a text box waits for the next frame, when the page is laid out anyway.
-  const scrolls = new Map();  // text area -> true for its end, false for its top
+  // Putting a text box's caret and view at its start or end waits for the next frame, when the
+  // page is laid out anyway: a listing of a thousand lines is laid out once, not twice.
+  const scrolls = new Map();  // text area -> true for its end, false for its start
   function scrollBoxes() {
-    for (const [area, end] of scrolls) area.scrollTop = end ? area.scrollHeight : 0;
+    for (const [area, end] of scrolls) {
+      const at = end ? area.value.length : 0;
+      area.setSelectionRange(at, at);
+      area.scrollTop = end ? area.scrollHeight : 0;
+    }
     scrolls.clear();
   }
 
@@ -357,8 +386,8 @@ var KestromPage = (function () {
     createMember(c, i) {
       const first = members[c][1];
       const copy = first.cloneNode(true);
-      const place = placeOf(first);
-      copy.kestromPlace = [0, 0, place[2], place[3]];  // a new control stands at the corner
+      const size = placeOf(first).map((given, k) => Number.isNaN(given) ? offsets(first)[k] : given);
+      copy.kestromPlace = [0, 0, size[2], size[3]];  // a new control stands at the corner
       for (const name of ['aria-label', 'aria-description']) copy.removeAttribute(name);
       copy.style.left = copy.style.top = copy.style.zIndex = '';
       copy.style.visibility = 'hidden';
@@ -367,7 +396,9 @@ var KestromPage = (function () {
       members[c][i] = copy;
     },
     geometry(c, i, which) {
-      return placeOf(control(c, i))[which];
+      const e = control(c, i);
+      const given = placeOf(e)[which];
+      return Number.isNaN(given) ? offsets(e)[which] : given;  // never given: as the page has it
     },
     setGeometry(c, i, which, pixels) {
       const e = control(c, i);
@@ -395,9 +426,10 @@ var KestromPage = (function () {
       return height ? clientHeight : clientWidth;
     },
 
-    setBoxText(box, text, append) {
+    // `utf8`: the bytes of the text, as the game holds them.
+    setBoxText(box, utf8, append) {
       const area = singles[box];
-      text = text.replace(/\r\n/g, '\n');  // one line break for each CR LF of the log
+      const text = utf8Decoder.decode(utf8).replace(/\r\n/g, '\n');  // a line break per CR LF
       if (append) area.setRangeText(text, area.value.length, area.value.length);
       else area.value = text;
     },
@@ -408,8 +440,6 @@ var KestromPage = (function () {
     },
     showBoxEnd(box, end) {
       const area = singles[box];
-      const at = end ? area.value.length : 0;
-      area.setSelectionRange(at, at);
       if (!scrolls.size) requestAnimationFrame(scrollBoxes);
       scrolls.set(area, end);
     },

@@ -26,7 +26,7 @@ EM_JS(void, page_set_accessible, (int c, int i, int description, const char* tex
 EM_JS(int, page_client_size, (int height), { return KestromPage.clientSize(height != 0); });
 
 EM_JS(void, page_set_box_text, (int box, const char* text, int bytes, int append), {
-    KestromPage.setBoxText(box, UTF8ToString(text, bytes), append != 0);
+    KestromPage.setBoxText(box, HEAPU8.subarray(text, text + bytes), append != 0);
 });
 EM_JS(int, page_take_box_edited, (int box), { return KestromPage.takeBoxEdited(box) ? 1 : 0; });
 EM_JS(void, page_show_box_end, (int box, int end), { KestromPage.showBoxEnd(box, end != 0); });
