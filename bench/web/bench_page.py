@@ -57,6 +57,19 @@ return (async () => {
   return [clicked - start, laidOut - clicked, text.length, text.split('\\n').length, height];
 })();
 """
+# For reference, the least a page pays to show the listing: the same text assigned at once to
+# the box as a new game leaves it (its header alone), timed the same way.
+TIME_ASSIGNMENT_JS = """
+const [box, text] = arguments;
+return (async () => {
+  box.value = text.slice(0, text.indexOf('\\n') + 1);
+  await new Promise(r => requestAnimationFrame(() => setTimeout(r)));
+  const start = performance.now();
+  box.value = text;
+  return performance.now() - start;
+})();
+"""
+
 
 def median_ms(values):
     return statistics.median(values)
@@ -98,7 +111,7 @@ def listing(browser, page_url, native_program):
     page = Page(browser, page_url).open()
     page.choose_discs(10)
     entry, box = page.entry("游戏破解"), page.named(page.words.strategy)
-    clicks, laid_out, native = [], [], []
+    clicks, laid_out, native, assignment = [], [], [], []
     page.js(TIME_LISTING_JS, entry, box)  # warms the page's code
     for _ in range(RUNS):
         took, layout, length, lines, _ = page.js(TIME_LISTING_JS, entry, box)
@@ -109,11 +122,17 @@ def listing(browser, page_url, native_program):
         laid_out.append(layout)
         out = subprocess.run([native_program, "10", "1"], check=True, capture_output=True, text=True)
         native.append(float(out.stdout))
+        assignment.append(page.js(TIME_ASSIGNMENT_JS, box, box.get_property("value")))
     c, l, n = median_ms(clicks), median_ms(laid_out), median_ms(native)
     print("listing 游戏破解 at 10 discs in the page (%d characters): median %.2f ms over %d" % (length, c, RUNS))
     print("listing then laying out the strategy box with its text: median %.2f ms" % l)
     print("listing the game code natively on a recording window: median %.3f ms" % n)
     print("listing ratio page / native: %.2f (goal at most 3)" % (c / n))
+    a = median_ms(assignment)
+    print(
+        "listing for reference, the same text assigned at once to the box: median %.2f ms,"
+        " page / that %.2f" % (a, c / a)
+    )
 
 
 def main():
