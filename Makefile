@@ -3,6 +3,7 @@
 # make bench builds and runs the benchmarks
 # make package      builds the Debian package (hardened, stripped) and checks it with lintian
 # make screenshots  takes the README's pictures from the real program under a virtual display
+# make web   builds the game as one web page: build/web/kestrom.html
 # make test SANITIZE=1  the same suite built with clang under AddressSanitizer and
 #                       UndefinedBehaviorSanitizer (in build-asan), halting on the first report,
 #                       plus a short run of the file-shift fuzzer
@@ -22,8 +23,9 @@ BUILD     ?= build
 CONFIGURE :=
 endif
 PACKAGE_BUILD ?= $(BUILD)/package
+WEB_BUILD     ?= build/web
 
-.PHONY: all setup build run test bench package screenshots fuzz translations mutants clean
+.PHONY: all setup build run test bench package screenshots fuzz translations mutants web clean
 
 all: build
 
@@ -31,7 +33,8 @@ setup:
 	@./scripts/setup.sh
 
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE) \
+	  -DKESTROM_PAGE=$(abspath $(WEB_BUILD))/kestrom.html >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -41,11 +44,26 @@ run: build
 	fi
 	@$(BUILD)/bin/Kestrom
 
-test: build
+# The browser tests open the page; it is not built under the sanitizers, nor tested there.
+TESTED := build
+ifneq ($(SANITIZE),1)
+TESTED += web
+endif
+test: $(TESTED)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build web
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+	@echo "== bench_page"; /usr/bin/python3 bench/web/bench_page.py $(WEB_BUILD)/kestrom.html $(BUILD)/bin/web_listing_native
+
+# The page, built with Debian's emscripten apart from the desktop build. Its JavaScript optimizer
+# runs under node, which finds Debian's acorn module in /usr/share/nodejs only when the node on
+# PATH is Debian's own; the path is given for any other node.
+web: setup
+	@export NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}; \
+	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null && \
+	cmake --build $(WEB_BUILD) -j $(JOBS) && \
+	echo "$(WEB_BUILD)/kestrom.html: $$(stat -c %s $(WEB_BUILD)/kestrom.html) bytes"
 
 # Built apart from the developer build: Debian's hardening flags, no tests, nothing but the package.
 package: setup
@@ -63,9 +81,9 @@ package: setup
 	  "overridden on purpose (packaging/lintian-overrides):" && \
 	grep -v '^#' packaging/lintian-overrides
 
-screenshots: build
+screenshots: build web
 	@./scripts/setup.sh screenshots
-	@./scripts/screenshots.sh $(BUILD)/bin docs/screenshots
+	@./scripts/screenshots.sh $(BUILD)/bin docs/screenshots $(WEB_BUILD)/kestrom.html
 
 # The fuzzer needs the sanitized clang build, whatever SANITIZE says. New inputs it finds go to
 # $(FUZZ_BUILD)/fuzz-corpus; the seeds in the repository are only read.

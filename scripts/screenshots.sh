@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real Kestrom under a virtual display, played as a user
 # plays it (menu clicks, function keys, mouse drags): the board during a game, the optimal
-# solution listed, and a recursion decomposition in progress, in Chinese and in English.
-# Usage: scripts/screenshots.sh <folder holding Kestrom> <folder for the pictures>
+# solution listed, and a recursion decomposition in progress, in Chinese and in English. Given
+# the page too, also takes it in headless Chromium (scripts/page_screenshots.py).
+# Usage: scripts/screenshots.sh <folder holding Kestrom> <folder for the pictures> [kestrom.html]
 # Needs xvfb, xauth, xdotool and imagemagick (scripts/setup.sh screenshots installs them).
 set -euo pipefail
 
 if [ "${1:-}" != --inside-display ]; then
-    [ $# -eq 2 ] || { echo "usage: $0 <folder holding Kestrom> <folder for the pictures>" >&2; exit 2; }
+    [ $# -eq 2 ] || [ $# -eq 3 ] ||
+        { echo "usage: $0 <folder holding Kestrom> <folder for the pictures> [kestrom.html]" >&2; exit 2; }
     bin=$(realpath "$1")
     mkdir -p "$2"
     out=$(realpath "$2")
-    exec xvfb-run -a -s '-screen 0 1280x800x24' "$0" --inside-display "$bin" "$out"
+    page=${3:+$(realpath "$3")}
+    exec xvfb-run -a -s '-screen 0 1280x800x24' "$0" --inside-display "$bin" "$out" "$page"
 fi
 bin=$2
 out=$3
+page=${4:-}
 # The texts as a Chinese-speaking user sees them, whatever the locale of whoever runs this;
 # `start` changes LANG alone for the English picture.
 export LANG=C.UTF-8
@@ -143,3 +147,8 @@ for locale in C.UTF-8 en_US.UTF-8; do
     if [ "$locale" = C.UTF-8 ]; then shoot decomposition; else shoot decomposition-en; fi
     stop
 done
+
+# The page, in Chinese and in English.
+if [ -n "$page" ]; then
+    /usr/bin/python3 "$(dirname "$0")/page_screenshots.py" "$page" "$out"
+fi

@@ -15,6 +15,10 @@ packages=(
   librsvg2-bin
   # the package test: CPack's dependency search, and the desktop and software-centre checks
   dpkg-dev file desktop-file-utils appstream
+  # the page's tests: Debian's Chromium driven through WebDriver, from Debian's Python
+  chromium chromium-driver python3 python3-selenium
+  # the page: the game compiled to WebAssembly by Debian's emscripten
+  emscripten
 )
 for extra in "$@"; do
   case "$extra" in

@@ -14,26 +14,19 @@ template <typename Value>
 std::string substitute(std::string_view pattern, Value value) {
     std::string out;
     out.reserve(pattern.size() + 16);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            if (const std::optional<std::string_view> v = value(pattern[i + 1])) {
-                out += *v;
-                ++i;
-                continue;
-            }
+    std::size_t copied = 0;  // the pattern up to here is in `out`
+    for (std::size_t i = pattern.find('%'); i != std::string_view::npos && i + 1 < pattern.size();
+         i = pattern.find('%', i + 1)) {
+        if (const std::optional<std::string_view> v = value(pattern[i + 1])) {
+            // The text between placeholders goes across in one piece, not byte by byte.
+            out.append(pattern.substr(copied, i - copied));
+            out.append(*v);
+            copied = i + 2;
+            ++i;
         }
-        out += pattern[i];
     }
+    out.append(pattern.substr(copied));
     return out;
-}
-
-// %n as Qt fills it for a text that counts: the count in plain decimal digits.
-std::string fillCount(std::string_view pattern, long count) {
-    const std::string digits = std::to_string(count);
-    return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
-        if (c == 'n') return digits;
-        return std::nullopt;
-    });
 }
 
 }  // namespace
@@ -42,6 +35,14 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
     return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
         if (c >= '1' && c <= '9' && std::size_t(c - '1') < values.size())
             return values.begin()[c - '1'];
+        return std::nullopt;
+    });
+}
+
+std::string fillCount(std::string_view pattern, long count) {
+    const std::string digits = std::to_string(count);
+    return substitute(pattern, [&](char c) -> std::optional<std::string_view> {
+        if (c == 'n') return digits;
         return std::nullopt;
     });
 }

@@ -39,4 +39,7 @@ const Language& sourceLanguage();
 // holds is never taken for a placeholder. A placeholder without a value stays as it is.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
+// A counted text's pattern with %n replaced by the count in plain decimal digits, as Qt fills it.
+std::string fillCount(std::string_view pattern, long count);
+
 }  // namespace kestrom

@@ -184,6 +184,11 @@ Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot
         <source>重做</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <extracomment>The one button of a message box</extracomment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>

@@ -5,7 +5,7 @@
 # The .ts files keep no line numbers, so moving code around does not change them.
 
 set(catalogues kestrom tools)
-set(kestrom_code game window)
+set(kestrom_code game window web)
 set(tools_code cipher)
 
 foreach(name IN LISTS catalogues)

@@ -12,19 +12,6 @@
 
 namespace kestrom {
 
-// The paces a user can choose for both runs, in menu order; the menu shows each caption in
-// the user's language.
-struct RunSpeed {
-    const char* caption;
-    int milliseconds;
-};
-inline constexpr RunSpeed kRunSpeeds[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "慢速（1秒一步）"), 1000},
-    {QT_TRANSLATE_NOOP("MainWindow", "中速（0.25秒一步）"), 250},
-    {QT_TRANSLATE_NOOP("MainWindow", "快速（0.05秒一步）"), 50},
-    {QT_TRANSLATE_NOOP("MainWindow", "极速（0.01秒一步）"), 10}};
-inline constexpr int kDefaultRunSpeed = 1;  // index into kRunSpeeds
-
 class AutoRunTimer : public QObject {
   public:
     // `step` gives the run's command once and says whether the run goes on; `changed` is

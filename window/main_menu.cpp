@@ -125,7 +125,7 @@ void MainWindow::createRunCommands(QMenu* solve, QMenu* resolve) {
     auto* speeds = new QActionGroup(speed);
     speeds->setExclusive(true);
     for (int k = 0; k < int(std::size(kRunSpeeds)); ++k) {
-        QAction* entry = speed->addAction(tr(kRunSpeeds[k].caption));
+        QAction* entry = speed->addAction(tr(kRunSpeeds[k].caption.source));
         entry->setObjectName(controlName("runSpeed", k + 1));
         entry->setCheckable(true);
         entry->setChecked(k == kDefaultRunSpeed);

@@ -11,14 +11,11 @@
 #include "history.h"
 #include "language.h"
 #include "resize.h"
+#include "window_design.h"
 
 namespace kestrom {
 
 namespace {
-
-// The client area at creation, in twips.
-constexpr int kClientWidth = 14730;
-constexpr int kClientHeight = 7875;
 
 QFont songFont(int points, bool bold) {
     QFont font(QString::fromUtf8(kSongFamily), points);
@@ -72,7 +69,8 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
     createControls();
     createMenu();
     const Twips& t = view_->twips();
-    resize(t.toPixelsX(kClientWidth), t.toPixelsY(kClientHeight) + menuBar()->sizeHint().height());
+    resize(t.toPixelsX(kDesignedClientWidth),
+           t.toPixelsY(kDesignedClientHeight) + menuBar()->sizeHint().height());
 
     route([this] { buildBoard(*state_, *view_); });
     loaded_ = true;
@@ -89,16 +87,16 @@ void MainWindow::createControls() {
     controls_.client = client;
 
     const Twips& t = view_->twips();
-    auto place = [&t](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(t.toPixelsX(left), t.toPixelsY(top), t.toPixelsX(width),
-                       t.toPixelsY(height));
+    auto place = [&t](QWidget* w, DesignedPlace p) {
+        w->setGeometry(t.toPixelsX(p.left), t.toPixelsY(p.top), t.toPixelsX(p.width),
+                       t.toPixelsY(p.height));
     };
-    auto textBox = [&](const char* name, QColor text, int left, int top, int width, int height) {
+    auto textBox = [&](const char* name, QColor text, DesignedPlace designed) {
         auto* box = new LogBox(client);
         box->setObjectName(QString::fromLatin1(name));
         box->setFont(logBoxFont(12));
         setColours(*box, QPalette::Base, QColor(), QPalette::Text, text);
-        place(box, left, top, width, height);
+        place(box, designed);
         return box;
     };
     // Labels on the white form: "window background" is the text-area colour, not the grey
@@ -115,19 +113,19 @@ void MainWindow::createControls() {
         return l;
     };
 
-    controls_.strategyBox = textBox("strategyBox", QColor(0, 0, 255), 6840, 5400, 7695, 2295);
-    controls_.moveLogBox = textBox("moveLogBox", QColor(0, 0, 0), 120, 5400, 6375, 2415);
+    controls_.strategyBox = textBox("strategyBox", QColor(0, 0, 255), kStrategyBoxPlace);
+    controls_.moveLogBox = textBox("moveLogBox", QColor(0, 0, 0), kMoveLogBoxPlace);
     setTabOrder(controls_.moveLogBox, controls_.strategyBox);
 
     controls_.moveCounter = label(new QLabel(client), "moveCounter", QString(), songFont(15, true),
                                   windowBackground, QColor(255, 0, 0), Qt::AlignCenter);
-    place(controls_.moveCounter, 13440, 120, 1215, 495);
+    place(controls_.moveCounter, kMoveCounterPlace);
 
     //: The caption under peg 1 before the board is built; start-up replaces it at once
     controls_.pegCaptions[1] =
         label(new QLabel(client), "pegCaption(1)", tr("1号"), songFont(12, true), windowBackground,
               QColor(0, 0, 0), Qt::AlignCenter);
-    place(controls_.pegCaptions[1], 6840, 4440, 1215, 495);
+    place(controls_.pegCaptions[1], kPegCaptionPlace);
 
     auto* disc =
         new DiscLabel(1, client, [this](int i, DiscLabel::Event e, int b, double x, double y) {
@@ -136,12 +134,12 @@ void MainWindow::createControls() {
     controls_.discs[1] = disc;
     label(disc, "disc(1)", QStringLiteral("1"), songFont(12, true), QColor(128, 128, 0),
           QColor(0, 0, 192), Qt::AlignLeft | Qt::AlignVCenter);
-    place(disc, 4440, 3840, 3500, 250);
+    place(disc, kDiscPlace);
 
     controls_.pegBars[1] =
         label(new QLabel(client), "pegBar(1)", QString(), font(), QColor(255, 0, 0),
               palette().color(QPalette::WindowText), Qt::AlignLeft);
-    place(controls_.pegBars[1], 3720, 1320, 135, 3855);
+    place(controls_.pegBars[1], kPegBarPlace);
 }
 
 void MainWindow::onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y) {

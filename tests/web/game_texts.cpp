@@ -1,0 +1,66 @@
+// What the game code itself writes for a command, for the page's tests to compare with what the
+// page shows: the game run on the recording fake window, in the language the locale asks for
+// (as the desktop program chooses it), the command given at a chosen disc count until it is done.
+//
+// Usage: web_game_texts listing|decomposition <discs>
+//   listing        游戏破解 once
+//   decomposition  单步分解 until the decomposition has ended, as 自动分解 runs it
+// Prints each text the user reads as "<name> <bytes>\n<bytes>\n": the strategy box, the move
+// log box and the move counter as the game set them (lines ending in CR LF), then every message
+// box shown, in order, as "message title" and "message body".
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "auto_run.h"
+#include "board.h"
+#include "fake_view.h"
+#include "language.h"
+#include "listing.h"
+
+namespace {
+
+void print(std::string_view name, const std::string& text) {
+    std::printf("%.*s %zu\n", int(name.size()), name.data(), text.size());
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kestrom;
+    const std::string command = argc == 3 ? argv[1] : "";
+    const int discs = argc == 3 ? std::atoi(argv[2]) : 0;
+    if ((command != "listing" && command != "decomposition") || discs < 1 || discs > kMaxDiscs) {
+        std::fprintf(stderr, "usage: %s listing|decomposition <discs 1 to %d>\n", argv[0],
+                     kMaxDiscs);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    installTranslations("kestrom");
+
+    test::FakeView view(9000, 7500);
+    view.wordsInUse = wordsIn(installedLanguage());
+    GameState s;
+    buildBoard(s, view);
+    chooseDiscCount(s, view, Int16(discs));
+    if (command == "listing") {
+        listSolution(s, view);
+    } else {
+        // A bound well past the 2^(n+1) - 2 events of a decomposition, so a fault cannot hang.
+        for (int step = 0; step < 4096 && stepAutoRun(s, view, AutoRun::Decomposition); ++step) {
+        }
+    }
+    print("strategy", view.text(Control::StrategyBox));
+    print("moves", view.text(Control::MoveLogBox));
+    print("counter", view.at(Control::MoveCounter, 0).caption);
+    for (const test::Message& m : view.messages) {
+        print("message title", m.title);
+        print("message body", m.body);
+    }
+    return 0;
+}

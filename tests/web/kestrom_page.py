@@ -1,0 +1,580 @@
+"""Kestrom's page in Debian's Chromium, headless, driven through WebDriver as a user plays it.
+
+A Browser is one Chromium with a fresh profile and a fixed window, told which languages its user
+reads. A Page is the game opened in it: it finds the controls by what a screen reader calls them,
+drags discs with a mouse, a finger or a pen, presses keys, answers the message boxes (keeping each
+as (title, body)), and reads the boxes, the move counter and the board.
+
+Every test file runs as `<file>.py <kestrom.html> [<web_game_texts>]`; the page is copied alone
+into an empty folder first, as a teacher copies it onto a USB stick.
+"""
+
+import contextlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from dataclasses import dataclass
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+# Debian's browser and its driver, named outright: nothing is looked up or downloaded.
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+WINDOW_SIZE = (1280, 800)
+# Headless on a machine without a GPU, a sandbox or a network, and quiet: no first-run pages,
+# no updates, no sync, no requests of the browser's own. The resolver finds no host at all, as on
+# a school computer with no network, except this machine itself for the served page.
+CHROMIUM_FLAGS = [
+    "--headless",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--disable-dev-shm-usage",
+    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+]
+# Long enough for a loaded two-core machine; every wait ends as soon as its condition holds.
+WAIT_SECONDS = 30
+
+PAGE_FILE = None  # the built kestrom.html, from the command line
+GAME_TEXTS = None  # the native web_game_texts program, from the command line
+
+
+@dataclass(frozen=True)
+class Words:
+    """What the page says, in one language: the names a screen reader reads and a few texts."""
+
+    lang: str
+    ok: str
+    move_log: str
+    strategy: str
+    counter: str
+    peg: str  # {p}
+    disc: str  # {d}
+    place: str  # {p}, {k}: a regular expression's source, with the two numbers as groups
+    lifted: str
+
+
+CHINESE = Words(
+    lang="zh-CN",
+    ok="确定",
+    move_log="单步演示或手工操作过程",
+    strategy="最优策略",
+    counter="移动次数",
+    peg="{p}号柱",
+    disc="{d}号盘子",
+    place=r"在(\d+)号柱第(\d+)层",
+    lifted="已拿起",
+)
+ENGLISH = Words(
+    lang="en",
+    ok="OK",
+    move_log="Moves so far",
+    strategy="Best solution",
+    counter="Moves made",
+    peg="Peg {p}",
+    disc="Disc {d}",
+    place=r"On peg (\d+), level (\d+)",
+    lifted="Lifted",
+)
+
+LANGUAGES = {"zh": CHINESE, "en": ENGLISH}  # as ?lang= names them
+
+# Keys as aria-keyshortcuts and the desktop's menu write them.
+KEYS = {f"F{n}": getattr(Keys, f"F{n}") for n in range(1, 13)}
+KEYS.update({"Escape": Keys.ESCAPE, "Enter": Keys.ENTER})
+MODIFIERS = {"Shift": Keys.SHIFT, "Control": Keys.CONTROL, "Alt": Keys.ALT}
+
+# The name of a menu entry as a screen reader reads it: its label, or its own text without the
+# shortcut shown beside it (marked aria-hidden) and without the entries of its submenu.
+_ENTRY_NAME_JS = """
+function entryName(e) {
+  if (e.hasAttribute('aria-label')) return e.getAttribute('aria-label').trim();
+  let text = '';
+  const walk = (node) => {
+    for (const c of node.childNodes) {
+      if (c.nodeType === Node.TEXT_NODE) text += c.data;
+      else if (c.nodeType === Node.ELEMENT_NODE && c.getAttribute('aria-hidden') !== 'true' &&
+               !['menu', 'menubar'].includes(c.getAttribute('role'))) walk(c);
+    }
+  };
+  walk(e);
+  return text.trim();
+}
+const ENTRY_ROLES = '[role=menuitem],[role=menuitemcheckbox],[role=menuitemradio]';
+"""
+
+# The discs a user sees: laid out and not made invisible.
+SHOWN_DISCS_JS = """
+const shownDiscs = () => [...document.querySelectorAll('[data-disc]')].filter(e =>
+  e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden');
+"""
+
+
+def file_url(path):
+    return "file://" + os.path.abspath(path)
+
+
+def copy_alone(page_file, folder):
+    """Copies the page alone into `folder`, as a teacher copies it onto a USB stick; returns
+    the copy's path."""
+    path = os.path.join(folder, "kestrom.html")
+    shutil.copyfile(page_file, path)
+    return path
+
+
+@contextlib.contextmanager
+def page_alone(page_file):
+    """A Chinese-reading browser and the page copied alone into an empty folder, for as long as
+    the block runs: yields (browser, the copy's file URL, the folder)."""
+    folder = tempfile.mkdtemp(prefix="kestrom-page-")
+    browser = None
+    try:
+        url = file_url(copy_alone(page_file, folder))
+        browser = Browser()
+        yield browser, url, folder
+    finally:
+        if browser:
+            browser.quit()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+class Browser:
+    """One headless Chromium with a fresh profile, whose user reads `accept_language`."""
+
+    def __init__(self, accept_language="zh-CN,zh"):
+        self.profile = tempfile.mkdtemp(prefix="kestrom-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        options.add_argument("--window-size=%d,%d" % WINDOW_SIZE)
+        options.add_argument("--user-data-dir=" + self.profile)
+        options.add_argument("--accept-lang=" + accept_language)
+        # The browser's own record of every request, to show that the page fetched nothing.
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        try:
+            self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def requests(self):
+        """The URLs asked for since the last call, in order, but for the browser's own pages
+        (its new tab page at start-up)."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                params = message["params"]
+                if not params.get("documentURL", "").startswith("chrome:"):
+                    urls.append(params["request"]["url"])
+        return urls
+
+    def console_errors(self):
+        """What the page reported as errors on the console since the last call."""
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+
+class Page:
+    """The game opened in a browser: everything a test does with it as a user would."""
+
+    def __init__(self, browser, url, words=CHINESE):
+        self.browser = browser
+        self.driver = browser.driver
+        self.url = url
+        self.words = words
+        self.boxes_seen = []  # every message box answered, as (title, body)
+
+    # ---- Opening --------------------------------------------------------------------------
+    def open(self, query=""):
+        """Opens the page afresh and waits until its board is built and laid out."""
+        self.boxes_seen = []
+        self.driver.get(self.url + query)
+        try:
+            self.wait_until(
+                lambda: self.js("return document.documentElement.dataset.ready === '1'"),
+                "the page to say its board is ready (data-ready on the html element)",
+            )
+        except AssertionError as e:
+            raise AssertionError("%s; the console said: %s" % (e, self.browser.console_errors()))
+        return self
+
+    def open_in(self, lang):
+        """Opens the page afresh in a language chosen by the address (?lang=zh, ?lang=en)."""
+        self.words = LANGUAGES[lang]
+        return self.open("?lang=" + lang)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_until(self, condition, what, seconds=WAIT_SECONDS):
+        try:
+            return WebDriverWait(self.driver, seconds, poll_frequency=0.02).until(
+                lambda _: condition()
+            )
+        except TimeoutException:
+            raise AssertionError("waited %d s for %s" % (seconds, what)) from None
+
+    # ---- Finding controls ------------------------------------------------------------------
+    def named(self, name):
+        """The one element a screen reader calls `name` (by its aria-label)."""
+        found = self.js(
+            "return [...document.querySelectorAll('[aria-label]')]"
+            ".filter(e => e.getAttribute('aria-label') === arguments[0]);",
+            name,
+        )
+        if len(found) != 1:
+            raise AssertionError("%d elements named %r" % (len(found), name))
+        return found[0]
+
+    def entry(self, name):
+        """The menu entry named `name`."""
+        found = self.js(
+            _ENTRY_NAME_JS
+            + "return [...document.querySelectorAll(ENTRY_ROLES)]"
+            + ".filter(e => entryName(e) === arguments[0]);",
+            name,
+        )
+        if len(found) != 1:
+            raise AssertionError(
+                "%d menu entries named %r; the entries are: %s"
+                % (len(found), name, " | ".join(self.entry_names()))
+            )
+        return found[0]
+
+    def entry_names(self):
+        return self.js(
+            _ENTRY_NAME_JS + "return [...document.querySelectorAll(ENTRY_ROLES)].map(entryName);"
+        )
+
+    def menu_tree(self):
+        """The menu as a screen reader walks it: one line per entry, two spaces deeper for each
+        submenu, with its shortcut (aria-keyshortcuts) after it and, for an entry that can be
+        checked, "[x]" or "[ ]"; "----" for a separator."""
+        return self.js(
+            _ENTRY_NAME_JS
+            + """
+            const bar = document.querySelector('[role=menubar]');
+            if (!bar) return 'no menubar';
+            const lines = [];
+            for (const e of bar.querySelectorAll(ENTRY_ROLES + ',[role=separator]')) {
+              if (e.hidden) continue;  // an entry taken out of the menu
+              let depth = 0;
+              for (let a = e.parentElement; a && a !== bar; a = a.parentElement)
+                if (a.getAttribute('role') === 'menu') depth++;
+              const indent = '  '.repeat(depth);
+              if (e.getAttribute('role') === 'separator') { lines.push(indent + '----'); continue; }
+              const key = e.getAttribute('aria-keyshortcuts');
+              const checkable = e.getAttribute('role') !== 'menuitem';
+              const checked = e.getAttribute('aria-checked') === 'true' ? ' [x]' : ' [ ]';
+              lines.push(indent + entryName(e) + (key ? ' ' + key : '') + (checkable ? checked : ''));
+            }
+            return lines.join('\\n') + '\\n';
+            """
+        )
+
+    def shortcut(self, name):
+        return self.entry(name).get_attribute("aria-keyshortcuts")
+
+    # ---- Giving commands -------------------------------------------------------------------
+    def click(self, name):
+        """Gives a menu entry's command as a click on it does (a DOM click: the entry need not
+        be open on the screen)."""
+        self.js("arguments[0].click();", self.entry(name))
+
+    def choose_discs(self, n):
+        self.click(self.disc_count_entry(n))
+
+    def disc_count_entry(self, n):
+        if self.words is CHINESE:
+            return "%d个盘子" % n
+        return "%d disc%s" % (n, "" if n == 1 else "s")
+
+    def press(self, shortcut):
+        """Presses a key as aria-keyshortcuts writes it ("F7", "Shift+F5") on the page."""
+        *held, key = shortcut.split("+")
+        actions = ActionChains(self.driver, duration=0)
+        for m in held:
+            actions.key_down(MODIFIERS[m])
+        actions.send_keys(KEYS.get(key, key))
+        for m in reversed(held):
+            actions.key_up(MODIFIERS[m])
+        actions.perform()
+
+    def drag(self, disc, to, kind="mouse"):
+        """Drags disc number `disc` with a pointer of `kind` (mouse, touch, pen) from its middle
+        over the page to `to`: a peg number (the middle of its bar) or an element."""
+        target = self.named(self.words.peg.format(p=to)) if isinstance(to, int) else to
+        pointer = PointerInput(kind, kind)
+        actions = ActionBuilder(self.driver, mouse=pointer, duration=20)
+        actions.pointer_action.move_to(self.disc(disc))
+        actions.pointer_action.pointer_down()
+        actions.pointer_action.move_by(3, -10)
+        actions.pointer_action.move_by(5, -30)
+        actions.pointer_action.move_to(target)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
+    # ---- Message boxes ---------------------------------------------------------------------
+    def box_up(self):
+        return self.js(
+            "return [...document.querySelectorAll('[role=alertdialog]')]"
+            ".some(d => d.getClientRects().length > 0 && getComputedStyle(d).visibility !== 'hidden');"
+        )
+
+    def read_box(self):
+        """The message box that is up, as (title, body); checks that it is a modal alert with
+        one button, the language's OK."""
+        self.wait_until(self.box_up, "a message box")
+        box = self.js(
+            """
+            const d = [...document.querySelectorAll('[role=alertdialog]')]
+              .find(d => d.getClientRects().length > 0);
+            const text = (attr) => (d.getAttribute(attr) || '').split(/\\s+/).filter(Boolean)
+              .map(id => document.getElementById(id)).map(e => e ? e.innerText : '<missing ' + attr + '>')
+              .join(' ');
+            return {modal: d.getAttribute('aria-modal'), title: text('aria-labelledby'),
+                    body: text('aria-describedby'),
+                    buttons: [...d.querySelectorAll('button,[role=button]')].map(b => b.innerText.trim())};
+            """
+        )
+        title, body = (box[k].replace("\r\n", "\n") for k in ("title", "body"))
+        if box["modal"] != "true" or box["buttons"] != [self.words.ok]:
+            raise AssertionError(
+                "the box (%r, %r) has aria-modal=%r and buttons %r, not one %r"
+                % (title, body, box["modal"], box["buttons"], self.words.ok)
+            )
+        return title, body
+
+    def answer(self, how="button"):
+        """Dismisses the message box that is up, by its button or by a key ("Enter",
+        "Escape"); returns it as (title, body) and keeps it in boxes_seen."""
+        seen = self.read_box()
+        if how == "button":
+            self.js(
+                "[...document.querySelectorAll('[role=alertdialog]')]"
+                ".find(d => d.getClientRects().length > 0)"
+                ".querySelector('button,[role=button]').click();"
+            )
+        else:
+            self.press(how)
+        self.wait_until(lambda: not self.box_up(), "the message box to close")
+        self.boxes_seen.append(seen)
+        return seen
+
+    def take_boxes(self):
+        seen, self.boxes_seen = self.boxes_seen, []
+        return seen
+
+    # ---- Reading the board -----------------------------------------------------------------
+    def text_box(self, name):
+        """A text box's value as a textarea gives it (each line break one "\\n")."""
+        return self.named(name).get_property("value")
+
+    def move_log(self):
+        return self.text_box(self.words.move_log)
+
+    def strategy(self):
+        return self.text_box(self.words.strategy)
+
+    def counter(self):
+        return self.named(self.words.counter).get_attribute("textContent").strip()
+
+    def disc(self, d):
+        found = self.js(
+            SHOWN_DISCS_JS + "return shownDiscs().filter(e => e.dataset.disc === arguments[0]);",
+            str(d),
+        )
+        if len(found) != 1:
+            raise AssertionError("%d shown elements of disc %d" % (len(found), d))
+        return found[0]
+
+    def discs(self):
+        """Every disc shown: number -> (aria-label, aria-description, bounding box)."""
+        return {
+            int(d["disc"]): d
+            for d in self.js(
+                SHOWN_DISCS_JS
+                + """
+                return shownDiscs().map(e => { const r = e.getBoundingClientRect();
+                    return {disc: e.dataset.disc, name: e.getAttribute('aria-label'),
+                            caption: e.textContent.trim(),
+                            place: e.getAttribute('aria-description'),
+                            left: r.left, right: r.right, top: r.top, bottom: r.bottom}; });
+                """
+            )
+        }
+
+    def board(self):
+        """The board as a screen reader describes it: each peg's discs bottom first,
+        "1: 3 2 1 | 2: | 3:"; discs whose description is no place follow, as
+        " + 1(已拿起)"."""
+        pegs = {1: {}, 2: {}, 3: {}}
+        odd = []
+        for d, seen in sorted(self.discs().items()):
+            if seen["name"] != self.words.disc.format(d=d):
+                odd.append("%d named %r" % (d, seen["name"]))
+            place = re.fullmatch(self.words.place, seen["place"] or "")
+            if place and int(place[1]) in pegs:
+                pegs[int(place[1])][int(place[2])] = d
+            else:
+                odd.append("%d(%s)" % (d, seen["place"]))
+        text = " | ".join(
+            "%d:%s" % (p, "".join(" %d" % pegs[p][k] for k in sorted(pegs[p]))) for p in pegs
+        )
+        return text + "".join(" + " + o for o in odd)
+
+    def drawn_board(self):
+        """The board as the screen shows it, in the same form: each disc on the peg whose bar
+        its middle stands over, bottom first; discs over no peg follow, as " + ?1", and discs
+        that do not show their number, as " + 1 shows '2'"."""
+        bars = {}
+        for p in (1, 2, 3):
+            r = self.js(
+                "const r = arguments[0].getBoundingClientRect(); return [r.left, r.right];",
+                self.named(self.words.peg.format(p=p)),
+            )
+            bars[p] = tuple(r)
+        pegs = {1: [], 2: [], 3: []}
+        odd = []
+        for d, seen in self.discs().items():
+            if seen["caption"] != str(d):
+                odd.append("%d shows %r" % (d, seen["caption"]))
+            middle = (seen["left"] + seen["right"]) / 2
+            on = [p for p, (left, right) in bars.items() if left - 1 <= middle <= right + 1]
+            if on:
+                pegs[on[0]].append((-seen["bottom"], d))
+            else:
+                odd.append("?%d" % d)
+        text = " | ".join(
+            "%d:%s" % (p, "".join(" %d" % d for _, d in sorted(pegs[p]))) for p in pegs
+        )
+        return text + "".join(" + " + o for o in sorted(odd))
+
+    def scrolled_to_end(self, name):
+        """Whether a text box shows its newest line."""
+        return self.js(
+            "const b = arguments[0]; return b.scrollTop + b.clientHeight >= b.scrollHeight - 2;",
+            self.named(name),
+        )
+
+
+class PageTest(unittest.TestCase):
+    """A test case with one browser for the whole class and the page copied alone into an
+    empty folder; each test opens the page afresh."""
+
+    accept_language = "zh-CN,zh"
+    words = CHINESE
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="kestrom-page-")
+        cls.page_path = copy_alone(PAGE_FILE, cls.folder)
+        cls.browser = Browser(cls.accept_language)
+        try:
+            # A page that never gets ready fails the class once, not each test after a wait.
+            Page(cls.browser, file_url(cls.page_path), cls.words).open()
+        except Exception:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def setUp(self):
+        self.page = Page(self.browser, file_url(self.page_path), self.words).open()
+
+    def tearDown(self):
+        left_up = self.page.read_box() if self.page.box_up() else None
+        errors = self.browser.console_errors()
+        self.assertIsNone(left_up, "a message box was left up")
+        self.assertEqual(errors, [], "the page reported errors on the console")
+
+    def assertTextEqual(self, actual, expected, what):
+        """Compares two texts, showing both whole and the first line that differs."""
+        if actual == expected:
+            return
+        a, e = actual.split("\n"), expected.split("\n")
+        line = next((i for i in range(max(len(a), len(e))) if a[i : i + 1] != e[i : i + 1]), 0)
+        self.fail(
+            "%s differs first at line %d:\n  page:     %r\n  expected: %r\n"
+            "--- page (%d characters) ---\n%s\n--- expected (%d characters) ---\n%s"
+            % (
+                what,
+                line + 1,
+                a[line] if line < len(a) else "<none>",
+                e[line] if line < len(e) else "<none>",
+                len(actual),
+                actual,
+                len(expected),
+                expected,
+            )
+        )
+
+
+def game_texts(command, discs, language="zh"):
+    """What the game code writes for `command` ("listing", "decomposition") at `discs`, run
+    natively: {"strategy", "moves", "counter", "messages": [(title, body)]}, each line break a
+    "\\n" as a textarea shows it."""
+    env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    env["LANG"] = "en_US.UTF-8" if language == "en" else "C.UTF-8"
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    out = subprocess.run(
+        [GAME_TEXTS, command, str(discs)], env=env, check=True, capture_output=True
+    ).stdout
+    texts, messages, at = {}, [], 0
+    while at < len(out):
+        end = out.index(b"\n", at)
+        name, size = out[at:end].decode().rsplit(" ", 1)
+        at = end + 1
+        raw = out[at : at + int(size)].decode("utf-8")
+        at += int(size) + 1
+        if "\r" in raw.replace("\r\n", ""):
+            raise AssertionError("the game wrote a CR without LF in %s" % name)
+        text = raw.replace("\r\n", "\n")
+        if name == "message title":
+            messages.append([text])
+        elif name == "message body":
+            messages[-1].append(text)
+        else:
+            texts[name] = text
+    texts["messages"] = [tuple(m) for m in messages]
+    return texts
+
+
+def main():
+    """Runs the tests of the calling file: `<file>.py <kestrom.html> [<web_game_texts>]`, then
+    unittest's own options."""
+    global PAGE_FILE, GAME_TEXTS
+    args = sys.argv[1:]
+    if not args or not os.path.isfile(args[0]):
+        sys.exit("usage: %s <kestrom.html> [<web_game_texts>] [unittest options]" % sys.argv[0])
+    PAGE_FILE = args.pop(0)
+    if args and os.path.isfile(args[0]) and os.access(args[0], os.X_OK):
+        GAME_TEXTS = args.pop(0)
+    unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + args)

@@ -1,0 +1,169 @@
+// The board: the controls the game places, captions and names, the two text boxes, and the
+// pointer on the discs, handed to the game.
+'use strict';
+
+function kestromBoard(game) {
+  // The game's controls, numbered as its Control enumeration numbers them.
+  const PEG_BAR = 0, DISC = 1, PEG_CAPTION = 2, MOVE_COUNTER = 4, MOVE_LOG_BOX = 5,
+    STRATEGY_BOX = 6;
+
+  const client = document.getElementById('client');
+  // Array members by index (member 1 is in the page from the start), and the single controls.
+  const members = {
+    [PEG_BAR]: [null, client.querySelector('.peg')],
+    [DISC]: [null, client.querySelector('.disc')],
+    [PEG_CAPTION]: [null, client.querySelector('.caption')],
+  };
+  const singles = {
+    [MOVE_COUNTER]: document.getElementById('moveCounter'),
+    [MOVE_LOG_BOX]: document.getElementById('moveLogBox'),
+    [STRATEGY_BOX]: document.getElementById('strategyBox'),
+  };
+  const control = (c, i) => (members[c] ? members[c][i] : singles[c]);
+  members[DISC][1].kestromIndex = 1;
+
+  // Every control is placed in whole pixels, with no border or padding outside its size and no
+  // minimum size: the pixels it was given are the pixels it has. They are kept with it, so that
+  // reading them back needs no layout of the page between one formula and the next.
+  const sides = ['left', 'top', 'width', 'height'];
+  const placeOf = (e) => e.kestromPlace || (e.kestromPlace = [NaN, NaN, NaN, NaN]);
+  const offsets = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
+  const geometry = (e, which) => {
+    const given = placeOf(e)[which];
+    return Number.isNaN(given) ? offsets(e)[which] : given;  // never given: as the page has it
+  };
+  let frontmost = 0;
+
+  // The size of the client area as it was last laid out: reading it costs no layout of its own.
+  // When it changes the game lays the board out again, once any message box is gone.
+  let clientWidth = -1, clientHeight = -1;
+  function measureClient() {
+    clientWidth = client.clientWidth;
+    clientHeight = client.clientHeight;
+  }
+  new ResizeObserver(() => {
+    const [width, height] = [clientWidth, clientHeight];
+    measureClient();
+    if (width >= 0 && (width !== clientWidth || height !== clientHeight))
+      game.callOnceFree('kestrom_resized');
+  }).observe(client);
+
+  // The text boxes. What the user types stays until the game next writes the box's log.
+  const utf8 = new TextDecoder();
+  const edited = {[MOVE_LOG_BOX]: false, [STRATEGY_BOX]: false};
+  for (const box of [MOVE_LOG_BOX, STRATEGY_BOX])
+    singles[box].addEventListener('input', () => { edited[box] = true; });
+  // Putting a box's caret and view at its start or end waits for the next frame, when the page
+  // is laid out anyway: a listing of a thousand lines is laid out once, not twice.
+  const scrolls = new Map();  // text area -> true for its end, false for its start
+  function scrollBoxes() {
+    for (const [area, end] of scrolls) {
+      const at = end ? area.value.length : 0;
+      area.setSelectionRange(at, at);
+      area.scrollTop = end ? area.scrollHeight : 0;
+    }
+    scrolls.clear();
+  }
+
+  // Discs under the pointer: mouse, finger and pen alike, a touch or a pen's contact being the
+  // left button. Button states are the game's, 1 left, 2 right, 4 middle, as the browser numbers
+  // them too; the button that changed counts with those held, as the desktop counts it.
+  const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3;
+  const buttonBit = (button) => [1, 4, 2][button] || 0;
+  const discOf = (e) => (e.isPrimary && e.target.closest ? e.target.closest('.disc') : null);
+  function send(disc, event, buttons, e) {
+    const box = disc.getBoundingClientRect();
+    game.call('kestrom_disc_pointer', disc.kestromIndex, event, buttons & 7,
+      e.clientX - box.left, e.clientY - box.top);
+  }
+
+  client.addEventListener('pointerdown', (e) => {
+    const disc = discOf(e);
+    if (!disc) return;
+    e.preventDefault();  // no text selection, no focus change, as a label on the desktop
+    disc.setPointerCapture(e.pointerId);  // the disc keeps the pointer until it is released
+    send(disc, DOWN, e.buttons, e);
+  });
+  client.addEventListener('pointermove', (e) => {
+    const disc = discOf(e);
+    if (!disc) return;
+    if (e.button === -1) {
+      if (e.buttons & 7) send(disc, MOVE, e.buttons, e);  // the desktop hears of moves with a button held
+    } else if (e.buttons & buttonBit(e.button)) {
+      send(disc, DOWN, e.buttons, e);  // another button pressed during a drag
+    } else {
+      send(disc, UP, e.buttons | buttonBit(e.button), e);  // one of several buttons released
+    }
+  });
+  client.addEventListener('pointerup', (e) => {
+    const disc = discOf(e);
+    if (disc) send(disc, UP, e.buttons | buttonBit(e.button), e);
+  });
+  client.addEventListener('pointercancel', (e) => {
+    const disc = discOf(e);
+    if (disc) game.call('kestrom_disc_pointer', disc.kestromIndex, CANCEL, 0, 0, 0);
+  });
+  client.addEventListener('contextmenu', (e) => {
+    if (e.target.closest('.disc')) e.preventDefault();
+  });
+
+  return {
+    createMember(c, i) {
+      const first = members[c][1];
+      const copy = first.cloneNode(true);
+      // A new control has the first one's look and size, stands at the corner and is hidden.
+      copy.kestromPlace = [0, 0, geometry(first, 2), geometry(first, 3)];
+      for (const name of ['aria-label', 'aria-description']) copy.removeAttribute(name);
+      copy.style.left = copy.style.top = copy.style.zIndex = '';
+      copy.style.visibility = 'hidden';
+      copy.kestromIndex = i;
+      first.parentNode.appendChild(copy);
+      members[c][i] = copy;
+    },
+    geometry(c, i, which) {
+      return geometry(control(c, i), which);
+    },
+    setGeometry(c, i, which, pixels) {
+      const e = control(c, i);
+      placeOf(e)[which] = pixels;
+      e.style[sides[which]] = pixels + 'px';
+    },
+    setCaption(c, i, text) {
+      const e = control(c, i);
+      e.textContent = text;
+      if (c === DISC) e.dataset.disc = text;
+    },
+    setVisible(c, i, visible) {
+      control(c, i).style.visibility = visible ? 'visible' : 'hidden';
+    },
+    bringToFront(c, i) {
+      control(c, i).style.zIndex = ++frontmost;
+    },
+    setAccessible(c, i, description, text) {
+      const name = description ? 'aria-description' : 'aria-label';
+      if (text) control(c, i).setAttribute(name, text);
+      else control(c, i).removeAttribute(name);
+    },
+    clientSize(height) {
+      if (clientWidth < 0) measureClient();
+      return height ? clientHeight : clientWidth;
+    },
+
+    // `bytes`: the text in UTF-8, as the game holds it.
+    setBoxText(box, bytes, append) {
+      const area = singles[box];
+      const text = utf8.decode(bytes).replace(/\r\n/g, '\n');  // a line break for each CR LF
+      if (append) area.setRangeText(text, area.value.length, area.value.length);
+      else area.value = text;
+    },
+    takeBoxEdited(box) {
+      const was = edited[box];
+      edited[box] = false;
+      return was;
+    },
+    showBoxEnd(box, end) {
+      if (!scrolls.size) requestAnimationFrame(scrollBoxes);
+      scrolls.set(singles[box], end);
+    },
+  };
+}

@@ -1,0 +1,205 @@
+// The calls into the page script. Each is one line of JavaScript that hands its arguments to the
+// page object the script defines (KestromPage): no rule or text is decided here.
+
+#include "page_calls.h"
+
+#include <emscripten/emscripten.h>
+
+// clang-format off
+EM_JS(void, page_create_member, (int c, int i), { KestromPage.createMember(c, i); });
+EM_JS(int, page_geometry, (int c, int i, int which), {
+    return KestromPage.geometry(c, i, which);
+});
+EM_JS(void, page_set_geometry, (int c, int i, int which, int px), {
+    KestromPage.setGeometry(c, i, which, px);
+});
+EM_JS(void, page_set_caption, (int c, int i, const char* text), {
+    KestromPage.setCaption(c, i, UTF8ToString(text));
+});
+EM_JS(void, page_set_visible, (int c, int i, int visible), {
+    KestromPage.setVisible(c, i, visible != 0);
+});
+EM_JS(void, page_bring_to_front, (int c, int i), { KestromPage.bringToFront(c, i); });
+EM_JS(void, page_set_accessible, (int c, int i, int description, const char* text), {
+    KestromPage.setAccessible(c, i, description != 0, UTF8ToString(text));
+});
+EM_JS(int, page_client_size, (int height), { return KestromPage.clientSize(height != 0); });
+
+EM_JS(void, page_set_box_text, (int box, const char* text, int bytes, int append), {
+    KestromPage.setBoxText(box, HEAPU8.subarray(text, text + bytes), append != 0);
+});
+EM_JS(int, page_take_box_edited, (int box), { return KestromPage.takeBoxEdited(box) ? 1 : 0; });
+EM_JS(void, page_show_box_end, (int box, int end), { KestromPage.showBoxEnd(box, end != 0); });
+
+EM_ASYNC_JS(void, page_show_message, (const char* body, const char* title), {
+    await KestromPage.showMessage(UTF8ToString(body), UTF8ToString(title));
+});
+EM_JS(void, page_set_message_button, (const char* caption), {
+    KestromPage.setMessageButton(UTF8ToString(caption));
+});
+
+EM_JS(void, page_add_menu, (int parent, int menu, const char* caption), {
+    KestromPage.addMenu(parent, menu, UTF8ToString(caption));
+});
+EM_JS(void, page_add_entry, (int menu, int entry, const char* caption, const char* shown,
+                             int shownBytes, const char* keys, int keysBytes, int kind), {
+    KestromPage.addEntry(menu, entry, UTF8ToString(caption), UTF8ToString(shown, shownBytes),
+                         UTF8ToString(keys, keysBytes), kind);
+});
+EM_JS(void, page_add_separator, (int menu), { KestromPage.addSeparator(menu); });
+EM_JS(void, page_add_keys, (const char* keys, int bytes, int command), {
+    KestromPage.addKeys(UTF8ToString(keys, bytes), command);
+});
+EM_JS(void, page_set_entry_caption, (int entry, const char* caption), {
+    KestromPage.setEntryCaption(entry, UTF8ToString(caption));
+});
+EM_JS(void, page_set_entry_state, (int entry, int which, int on), {
+    KestromPage.setEntryState(entry, which, on != 0);
+});
+
+EM_JS(void, page_schedule_tick, (int milliseconds), { KestromPage.scheduleTick(milliseconds); });
+EM_JS(void, page_cancel_tick, (), { KestromPage.cancelTick(); });
+
+EM_JS(void, page_language_hint, (int which, char* out, int size), {
+    stringToUTF8(KestromPage.languageHint(which), out, size);
+});
+EM_JS(void, page_set_language, (int english, const char* title), {
+    KestromPage.setLanguage(english != 0, UTF8ToString(title));
+});
+EM_JS(void, page_board_ready, (), { KestromPage.boardReady(); });
+// clang-format on
+
+namespace kestrom::page {
+
+namespace {
+
+enum Geometry { kLeft, kTop, kWidth, kHeight };
+enum EntryState { kVisible, kChecked, kEnabled };
+
+std::string languageHint(int which) {
+    char text[64] = {};
+    page_language_hint(which, text, int(sizeof text));
+    return text;
+}
+
+}  // namespace
+
+void createMember(int control, int index) {
+    page_create_member(control, index);
+}
+int left(int control, int index) {
+    return page_geometry(control, index, kLeft);
+}
+int top(int control, int index) {
+    return page_geometry(control, index, kTop);
+}
+int width(int control, int index) {
+    return page_geometry(control, index, kWidth);
+}
+int height(int control, int index) {
+    return page_geometry(control, index, kHeight);
+}
+void setLeft(int control, int index, int pixels) {
+    page_set_geometry(control, index, kLeft, pixels);
+}
+void setTop(int control, int index, int pixels) {
+    page_set_geometry(control, index, kTop, pixels);
+}
+void setWidth(int control, int index, int pixels) {
+    page_set_geometry(control, index, kWidth, pixels);
+}
+void setHeight(int control, int index, int pixels) {
+    page_set_geometry(control, index, kHeight, pixels);
+}
+void setCaption(int control, int index, const std::string& caption) {
+    page_set_caption(control, index, caption.c_str());
+}
+void setVisible(int control, int index, bool visible) {
+    page_set_visible(control, index, visible);
+}
+void bringToFront(int control, int index) {
+    page_bring_to_front(control, index);
+}
+void setAccessibleName(int control, int index, const std::string& name) {
+    page_set_accessible(control, index, false, name.c_str());
+}
+void setAccessibleDescription(int control, int index, const std::string& text) {
+    page_set_accessible(control, index, true, text.c_str());
+}
+
+int clientWidth() {
+    return page_client_size(false);
+}
+int clientHeight() {
+    return page_client_size(true);
+}
+
+void setBoxText(int box, std::string_view text) {
+    page_set_box_text(box, text.data(), int(text.size()), false);
+}
+void appendBoxText(int box, std::string_view text) {
+    page_set_box_text(box, text.data(), int(text.size()), true);
+}
+bool takeBoxEdited(int box) {
+    return page_take_box_edited(box) != 0;
+}
+void showBoxEnd(int box, bool end) {
+    page_show_box_end(box, end);
+}
+
+void showMessage(const std::string& body, const std::string& title) {
+    page_show_message(body.c_str(), title.c_str());
+}
+void setMessageButton(const std::string& caption) {
+    page_set_message_button(caption.c_str());
+}
+
+void addMenu(int parent, int menu, const std::string& caption) {
+    page_add_menu(parent, menu, caption.c_str());
+}
+void addEntry(int menu, int entry, const std::string& caption, std::string_view shown,
+              std::string_view keys, EntryKind kind) {
+    page_add_entry(menu, entry, caption.c_str(), shown.data(), int(shown.size()), keys.data(),
+                   int(keys.size()), int(kind));
+}
+void addSeparator(int menu) {
+    page_add_separator(menu);
+}
+void addKeys(std::string_view keys, int command) {
+    page_add_keys(keys.data(), int(keys.size()), command);
+}
+void setEntryCaption(int entry, const std::string& caption) {
+    page_set_entry_caption(entry, caption.c_str());
+}
+void setEntryVisible(int entry, bool visible) {
+    page_set_entry_state(entry, kVisible, visible);
+}
+void setEntryChecked(int entry, bool checked) {
+    page_set_entry_state(entry, kChecked, checked);
+}
+void setEntryEnabled(int entry, bool enabled) {
+    page_set_entry_state(entry, kEnabled, enabled);
+}
+
+void scheduleTick(int milliseconds) {
+    page_schedule_tick(milliseconds);
+}
+void cancelTick() {
+    page_cancel_tick();
+}
+
+std::string requestedLanguage() {
+    return languageHint(0);
+}
+std::string firstBrowserLanguage() {
+    return languageHint(1);
+}
+void setLanguage(bool english, const std::string& title) {
+    page_set_language(english, title.c_str());
+}
+
+void boardReady() {
+    page_board_ready();
+}
+
+}  // namespace kestrom::page

@@ -1,0 +1,72 @@
+#pragma once
+// What the C++ side asks of the page script: the controls of the board, the two text boxes, the
+// message box, the menu bar, the pace of a self-running demonstration and the address's
+// language. Controls are named by their kind (the game's Control) and array index; positions
+// and sizes are whole CSS pixels, relative to the client area below the menu bar.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kestrom::page {
+
+// The board's controls.
+void createMember(int control, int index);
+int left(int control, int index);
+int top(int control, int index);
+int width(int control, int index);
+int height(int control, int index);
+void setLeft(int control, int index, int pixels);
+void setTop(int control, int index, int pixels);
+void setWidth(int control, int index, int pixels);
+void setHeight(int control, int index, int pixels);
+void setCaption(int control, int index, const std::string& caption);
+void setVisible(int control, int index, bool visible);
+void bringToFront(int control, int index);
+void setAccessibleName(int control, int index, const std::string& name);
+void setAccessibleDescription(int control, int index, const std::string& text);
+
+// The client area below the menu bar, in whole pixels.
+int clientWidth();
+int clientHeight();
+
+// The text boxes: replace the whole text, or append to it; whether the user typed into the box
+// since it was last asked (asking clears it); caret and view at the end or at the top.
+void setBoxText(int box, std::string_view text);
+void appendBoxText(int box, std::string_view text);
+bool takeBoxEdited(int box);
+void showBoxEnd(int box, bool end);
+
+// The modal message box; returns once it is dismissed (the WebAssembly waits meanwhile).
+void showMessage(const std::string& body, const std::string& title);
+// The caption of its one button.
+void setMessageButton(const std::string& caption);
+
+// The menu bar. Menus and entries are numbered by the caller; menu 0 is the bar itself.
+// `keys`: the entry's shortcuts as a screen reader names them ("Shift+F5", alternatives apart by
+// spaces), `shown`: the one the menu shows beside the entry.
+enum class EntryKind { Command = 0, CheckBox = 1, Radio = 2 };
+void addMenu(int parent, int menu, const std::string& caption);
+void addEntry(int menu, int entry, const std::string& caption, std::string_view shown,
+              std::string_view keys, EntryKind kind);
+void addSeparator(int menu);
+void addKeys(std::string_view keys, int command);  // shortcuts of the whole page, no entry
+void setEntryCaption(int entry, const std::string& caption);
+void setEntryVisible(int entry, bool visible);
+void setEntryChecked(int entry, bool checked);
+void setEntryEnabled(int entry, bool enabled);
+
+// The pace of a self-running demonstration: the page calls back after `milliseconds`, once.
+void scheduleTick(int milliseconds);
+void cancelTick();
+
+// The page's language: what the address asks for (?lang=), the browser's first language, and
+// the language the page is then shown in, with its title.
+std::string requestedLanguage();
+std::string firstBrowserLanguage();
+void setLanguage(bool english, const std::string& title);
+
+// The board is built and laid out for the first time: the page answers clicks and keys.
+void boardReady();
+
+}  // namespace kestrom::page

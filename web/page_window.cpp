@@ -1,0 +1,102 @@
+// The page's window: its controls as designed, and routing every event to the game.
+
+#include "page_window.h"
+
+#include "board.h"
+#include "dragging.h"
+#include "resize.h"
+#include "window_design.h"
+
+namespace kestrom {
+
+namespace {
+
+void place(BoardView& view, Control c, int index, DesignedPlace p) {
+    view.setLeft(c, index, float(p.left));
+    view.setTop(c, index, float(p.top));
+    view.setWidth(c, index, float(p.width));
+    view.setHeight(c, index, float(p.height));
+}
+
+}  // namespace
+
+PageWindow::PageWindow(const Language& language)
+    : language_(language),
+      state_(std::make_unique<GameState>()),
+      autoRun_(
+          [this](AutoRun run) {
+              bool goesOn = false;
+              route([&] { goesOn = stepAutoRun(*state_, *view_, run); });
+              return goesOn;
+          },
+          [this] { showRunState(); }) {
+    page::setLanguage(&language_ != &sourceLanguage(),
+                      caption(catalogueText("MainWindow", "Kestrom游戏")));
+    //: The one button of a message box
+    page::setMessageButton(caption(catalogueText("MainWindow", "确定")));
+    createMenu();  // creates the view, with the disc-count menu it fills
+    // A box brought up from the keyboard in mid-drag puts the disc held by the pointer back on
+    // its peg first. A disc lifted with the peg keys stays lifted: its drop is a key too.
+    view_->beforeMessage = [this] {
+        if (state_->liftedLabel == 0) endDrag(*state_, *view_);
+    };
+
+    WebBoardView& view = *view_;
+    place(view, Control::StrategyBox, 0, kStrategyBoxPlace);
+    place(view, Control::MoveLogBox, 0, kMoveLogBoxPlace);
+    place(view, Control::MoveCounter, 0, kMoveCounterPlace);
+    place(view, Control::PegCaption, 1, kPegCaptionPlace);
+    view.setCaption(Control::PegCaption, 1, caption(catalogueText("MainWindow", "1号")));
+    place(view, Control::Disc, 1, kDiscPlace);
+    view.setCaption(Control::Disc, 1, "1");
+    place(view, Control::PegBar, 1, kPegBarPlace);
+
+    route([this] { buildBoard(*state_, *view_); });
+    resized();  // the first display lays the board out for the page's size
+    page::boardReady();
+}
+
+void PageWindow::discPointer(int index, DiscPointer event, int buttons, double x, double y) {
+    const Twips& t = view_->twips();
+    const float X = t.fromPixelsX(x);
+    const float Y = t.fromPixelsY(y);
+    const Int16 i = Int16(index);
+    const Int16 b = Int16(buttons);
+    if (event == DiscPointer::Down) autoRun_.stop();
+    route([&] {
+        switch (event) {
+            case DiscPointer::Down:
+                pressDisc(*state_, *view_, i, b, 0, X, Y);
+                break;
+            case DiscPointer::Move:
+                dragDisc(*state_, *view_, i, b, 0, X, Y);
+                break;
+            case DiscPointer::Up:
+                releaseDisc(*state_, *view_, i, b, 0, X, Y);
+                break;
+            case DiscPointer::Cancel:
+                endDrag(*state_, *view_);
+                break;
+        }
+    });
+}
+
+void PageWindow::resized() {
+    route([this] { layOutBoard(*state_, *view_); });
+}
+
+// A running demonstration shows its check mark, and the text boxes follow their newest lines.
+void PageWindow::showRunState() {
+    const std::optional<AutoRun> run = autoRun_.running();
+    menu_.setChecked(demonstrationRun_, run == AutoRun::Demonstration);
+    menu_.setChecked(decompositionRun_, run == AutoRun::Decomposition);
+    view_->setFollowEnd(run.has_value());
+}
+
+void PageWindow::route(const std::function<void()>& handler) {
+    handler();
+    view_->flushText();
+    menu_.refresh();
+}
+
+}  // namespace kestrom

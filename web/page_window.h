@@ -1,0 +1,59 @@
+#pragma once
+// Kestrom as one web page: the board, the two logs, the move counter and the menu bar. It owns
+// the game state for the page's whole life and routes every menu command, key, pointer event on
+// a disc, change of the browser window's size and step of a self-running demonstration to the
+// game, as the desktop window does.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "auto_runner.h"
+#include "game_state.h"
+#include "page_menu.h"
+#include "web_board_view.h"
+
+namespace kestrom {
+
+// What happened to a disc under the pointer.
+enum class DiscPointer { Down = 0, Move = 1, Up = 2, Cancel = 3 };
+
+class PageWindow {
+  public:
+    explicit PageWindow(const Language& language);
+
+    // A menu entry clicked or a key pressed, by the command's number.
+    void command(int id) { menu_.give(id); }
+    // x and y are CSS pixels inside the disc; `buttons` as the game reads them (1 left, 2 right,
+    // 4 middle, added together). A cancelled pointer (the browser took the gesture over) ends
+    // the drag with the disc back in its place.
+    void discPointer(int index, DiscPointer event, int buttons, double x, double y);
+    void resized();
+    void tick() { autoRun_.tick(); }
+
+  private:
+    void createMenu();
+    void createKeyboardCommands(int gameMenu);
+    void createRunCommands(int solutionMenu, int recursionMenu);
+    // An entry of `menu` (or, with menu -1, keys of the whole page) that stops a running
+    // demonstration and then gives the game's command.
+    int addCommand(int menu, const CatalogueText& caption, std::string_view keys,
+                   std::function<void(GameState&, BoardView&)> command);
+    std::string caption(const CatalogueText& text) const { return language_.text(text); }
+    void chooseSpeed(std::size_t speed);  // index into kRunSpeeds
+    void showRunState();
+    // Runs one event handler of the game, then brings the text boxes and the menu up to date.
+    void route(const std::function<void()>& handler);
+
+    const Language& language_;
+    std::unique_ptr<GameState> state_;
+    PageMenu menu_;
+    std::unique_ptr<WebBoardView> view_;
+    AutoRunner autoRun_;
+    int demonstrationRun_ = -1;
+    int decompositionRun_ = -1;
+    std::vector<int> speedEntries_;
+};
+
+}  // namespace kestrom

@@ -1,0 +1,38 @@
+#pragma once
+// One of the page's two text boxes, showing one of the game's logs.
+//
+// The game hands the box the whole log after every line. The box collects what it is given and
+// brings the page's text area up to date once, at the end of the event (or before a message box
+// goes up), sending only what was appended unless the start of the text changed or the user
+// typed into the box. Afterwards the box reads as a whole assignment leaves it, caret and view
+// at the top; while a demonstration runs by itself it follows its newest line instead.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kestrom {
+
+class TextBox {
+  public:
+    explicit TextBox(int control) : control_(control) {}
+
+    // `kept`: bytes at the start of `text` that equal what the box was given last time.
+    void setLog(std::string_view text, std::size_t kept);
+
+    // Brings the page's text area up to date with the last text given.
+    void flush();
+
+    // Whether an update leaves caret and view at the end of the text rather than at the top.
+    void setFollowEnd(bool follow) { followEnd_ = follow; }
+
+  private:
+    int control_;
+    std::string target_;           // what the box must show
+    std::size_t shown_ = 0;        // bytes of target_ the page holds
+    std::size_t validPrefix_ = 0;  // bytes of the page's text still equal to target_
+    bool pending_ = false;
+    bool followEnd_ = false;
+};
+
+}  // namespace kestrom

@@ -1,0 +1,147 @@
+// The game's view of the page: controls by kind and index in twips, the text boxes, the
+// disc-count entries and the message box.
+
+#include "web_board_view.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "page_calls.h"
+#include "window_design.h"
+
+namespace kestrom {
+
+namespace {
+
+// The page's board stands for the client area of the desktop window, and the game reads the
+// window's outer size, frame and menu bar included. This is the frame for which the layout puts
+// the strategy box's right edge 400 twips inside the window's right edge, and the move log's
+// bottom edge 1100 twips above its bottom edge, where the window's design has them: 205 twips
+// across and 1040 down, the borders, title bar and menu bar of a desktop window.
+constexpr int kFrameWidth =
+    kStrategyBoxPlace.left + kStrategyBoxPlace.width + 400 - kDesignedClientWidth;
+constexpr int kFrameHeight =
+    kMoveLogBoxPlace.top + kMoveLogBoxPlace.height + 1100 - kDesignedClientHeight;
+
+int control(Control c) {
+    return int(c);
+}
+
+}  // namespace
+
+WebBoardView::WebBoardView(Words words, PageMenu& menu, int discCountMenu,
+                           std::function<void(int)> discCountChosen)
+    : words_(std::move(words)),
+      menu_(menu),
+      discCountMenu_(discCountMenu),
+      discCountChosen_(std::move(discCountChosen)),
+      moveLogBox_(control(Control::MoveLogBox)),
+      strategyBox_(control(Control::StrategyBox)) {}
+
+void WebBoardView::addDiscCountEntry(int index, const std::string& caption) {
+    discCountEntries_.at(index) =
+        menu_.addEntry(discCountMenu_, caption, "", [this, index] { discCountChosen_(index); });
+}
+
+void WebBoardView::createMember(Control array, int index) {
+    switch (array) {
+        case Control::PegBar:
+        case Control::Disc:
+        case Control::PegCaption:
+            page::createMember(control(array), index);
+            return;
+        case Control::DiscCountEntry:
+            addDiscCountEntry(index, menu_.caption(discCountEntries_.at(1)));
+            return;
+        default:
+            throw std::invalid_argument("not a control array");
+    }
+}
+
+float WebBoardView::left(Control c, int i) const {
+    return twips_.fromPixelsX(page::left(control(c), i));
+}
+float WebBoardView::top(Control c, int i) const {
+    return twips_.fromPixelsY(page::top(control(c), i));
+}
+float WebBoardView::width(Control c, int i) const {
+    return twips_.fromPixelsX(page::width(control(c), i));
+}
+float WebBoardView::height(Control c, int i) const {
+    return twips_.fromPixelsY(page::height(control(c), i));
+}
+
+void WebBoardView::setLeft(Control c, int i, float twips) {
+    page::setLeft(control(c), i, twips_.toPixelsX(twips));
+}
+void WebBoardView::setTop(Control c, int i, float twips) {
+    page::setTop(control(c), i, twips_.toPixelsY(twips));
+}
+void WebBoardView::setWidth(Control c, int i, float twips) {
+    page::setWidth(control(c), i, std::max(0, twips_.toPixelsX(twips)));
+}
+void WebBoardView::setHeight(Control c, int i, float twips) {
+    page::setHeight(control(c), i, std::max(0, twips_.toPixelsY(twips)));
+}
+
+void WebBoardView::setCaption(Control c, int i, const std::string& caption) {
+    if (c == Control::DiscCountEntry)
+        menu_.setCaption(discCountEntries_.at(i), caption);
+    else
+        page::setCaption(control(c), i, caption);
+}
+
+void WebBoardView::setVisible(Control c, int i, bool visible) {
+    if (c == Control::DiscCountEntry)
+        menu_.setVisible(discCountEntries_.at(i), visible);
+    else
+        page::setVisible(control(c), i, visible);
+}
+
+void WebBoardView::bringToFront(Control c, int i) {
+    page::bringToFront(control(c), i);
+}
+
+void WebBoardView::setAccessibleName(Control c, int i, const std::string& name) {
+    page::setAccessibleName(control(c), i, name);
+}
+
+void WebBoardView::setAccessibleDescription(Control c, int i, const std::string& text) {
+    page::setAccessibleDescription(control(c), i, text);
+}
+
+TextBox& WebBoardView::box(Control c) {
+    if (c == Control::MoveLogBox) return moveLogBox_;
+    if (c == Control::StrategyBox) return strategyBox_;
+    throw std::invalid_argument("not a text box");
+}
+
+void WebBoardView::setText(Control c, std::string_view text, std::size_t kept) {
+    box(c).setLog(text, kept);
+}
+
+float WebBoardView::windowWidth() const {
+    return twips_.fromPixelsX(page::clientWidth()) + kFrameWidth;
+}
+
+float WebBoardView::windowHeight() const {
+    return twips_.fromPixelsY(page::clientHeight()) + kFrameHeight;
+}
+
+void WebBoardView::showMessage(const std::string& body, const std::string& title) {
+    if (beforeMessage) beforeMessage();
+    flushText();  // the board and the logs as they stand behind the box
+    page::showMessage(body, title);
+}
+
+void WebBoardView::flushText() {
+    moveLogBox_.flush();
+    strategyBox_.flush();
+}
+
+void WebBoardView::setFollowEnd(bool follow) {
+    moveLogBox_.setFollowEnd(follow);
+    strategyBox_.setFollowEnd(follow);
+}
+
+}  // namespace kestrom

@@ -1,0 +1,70 @@
+#pragma once
+// The game's view of the page: the board's controls by kind and array index in twips, the two
+// text boxes, the page's size, the disc-count entries of the menu and the message box. Every
+// setter goes to the page at once, rounded to whole CSS pixels (15 twips each), and every getter
+// reads back what the page's element really has.
+
+#include <array>
+#include <functional>
+
+#include "board_view.h"
+#include "page_menu.h"
+#include "text_box.h"
+#include "twips.h"
+
+namespace kestrom {
+
+class WebBoardView : public BoardView {
+  public:
+    // `discCountMenu` is the menu that lists the disc-count entries; choosing entry n calls
+    // `discCountChosen` with n.
+    WebBoardView(Words words, PageMenu& menu, int discCountMenu,
+                 std::function<void(int)> discCountChosen);
+
+    void createMember(Control array, int index) override;
+    float left(Control c, int index) const override;
+    float top(Control c, int index) const override;
+    float width(Control c, int index) const override;
+    float height(Control c, int index) const override;
+    void setLeft(Control c, int index, float twips) override;
+    void setTop(Control c, int index, float twips) override;
+    void setWidth(Control c, int index, float twips) override;
+    void setHeight(Control c, int index, float twips) override;
+    void setCaption(Control c, int index, const std::string& caption) override;
+    void setVisible(Control c, int index, bool visible) override;
+    void bringToFront(Control c, int index) override;
+    void setAccessibleName(Control c, int index, const std::string& name) override;
+    void setAccessibleDescription(Control c, int index, const std::string& text) override;
+    void setText(Control box, std::string_view text, std::size_t kept) override;
+    float windowWidth() const override;
+    float windowHeight() const override;
+    void showMessage(const std::string& body, const std::string& title) override;
+    const Words& words() const override { return words_; }
+
+    // Entry `index` of the disc-count menu, which starts a game with that many discs.
+    void addDiscCountEntry(int index, const std::string& caption);
+
+    // Brings both text boxes up to date; the page calls it at the end of every event.
+    void flushText();
+    // Whether the text boxes follow their newest line (during a self-running demonstration).
+    void setFollowEnd(bool follow);
+
+    // Runs before a message box goes up.
+    std::function<void()> beforeMessage;
+
+    const Twips& twips() const { return twips_; }
+
+  private:
+    TextBox& box(Control c);
+
+    Words words_;
+    PageMenu& menu_;
+    int discCountMenu_;
+    std::function<void(int)> discCountChosen_;
+    std::array<int, 11> discCountEntries_{};
+    TextBox moveLogBox_;
+    TextBox strategyBox_;
+    Twips twips_{96, 96};  // CSS pixels are 1/96 inch
+};
+
+}  // namespace kestrom
