@@ -16,6 +16,8 @@ var KestromPage = (function () {
     if (e.isComposing) return;
     if (game.waiting) {
       messageBox.messageKey(e);
+    } else if (board.boxKeepsKey(e, kestromKeyName(e))) {
+      // the text box undoes or redoes its own typing
     } else if (menuBar.menuKey(e) || menuBar.gameKey(e)) {
       e.preventDefault();
       e.stopPropagation();

@@ -51,8 +51,21 @@ function kestromBoard(game) {
   // The text boxes. What the user types stays until the game next writes the box's log.
   const utf8 = new TextDecoder();
   const edited = {[MOVE_LOG_BOX]: false, [STRATEGY_BOX]: false};
-  for (const box of [MOVE_LOG_BOX, STRATEGY_BOX])
-    singles[box].addEventListener('input', () => { edited[box] = true; });
+  // What the user typed can be undone and redone with the usual keys until the game next writes
+  // the box: the game's text as it was before the typing, and whether a typing undone can be
+  // made again.
+  const typing = {[MOVE_LOG_BOX]: null, [STRATEGY_BOX]: null};
+  for (const box of [MOVE_LOG_BOX, STRATEGY_BOX]) {
+    const area = singles[box];
+    area.addEventListener('beforeinput', () => {
+      if (!typing[box]) typing[box] = {gameText: area.value, redoable: false};
+    });
+    area.addEventListener('input', (e) => {
+      edited[box] = true;
+      if (typing[box]) typing[box].redoable = e.inputType === 'historyUndo' ||
+        (e.inputType === 'historyRedo' && typing[box].redoable);
+    });
+  }
   // Putting a box's caret and view at its start or end waits for the next frame, when the page
   // is laid out anyway: a listing of a thousand lines is laid out once, not twice.
   const scrolls = new Map();  // text area -> true for its end, false for its start
@@ -108,6 +121,16 @@ function kestromBoard(game) {
   });
 
   return {
+    // Whether a key of the game's undo or redo, pressed in a text box, is the box's own: while
+    // what was typed there can be undone (or an undone typing redone), the browser does it.
+    boxKeepsKey(e, name) {
+      const box = [MOVE_LOG_BOX, STRATEGY_BOX].find((b) => singles[b] === e.target);
+      const typed = box === undefined ? null : typing[box];
+      if (!typed) return false;
+      if (name === 'Control+Z') return singles[box].value !== typed.gameText;
+      if (name === 'Control+Y' || name === 'Control+Shift+Z') return typed.redoable;
+      return false;
+    },
     createMember(c, i) {
       const first = members[c][1];
       const copy = first.cloneNode(true);
@@ -156,9 +179,15 @@ function kestromBoard(game) {
       if (append) area.setRangeText(text, area.value.length, area.value.length);
       else area.value = text;
     },
+    cutBoxText(box, characters) {
+      const area = singles[box];
+      const length = area.textLength;
+      area.setRangeText('', length - characters, length);
+    },
     takeBoxEdited(box) {
       const was = edited[box];
       edited[box] = false;
+      typing[box] = null;  // the game writes the box: the typing goes
       return was;
     },
     showBoxEnd(box, end) {

@@ -28,6 +28,9 @@ EM_JS(int, page_client_size, (int height), { return KestromPage.clientSize(heigh
 EM_JS(void, page_set_box_text, (int box, const char* text, int bytes, int append), {
     KestromPage.setBoxText(box, HEAPU8.subarray(text, text + bytes), append != 0);
 });
+EM_JS(void, page_cut_box_text, (int box, int characters), {
+    KestromPage.cutBoxText(box, characters);
+});
 EM_JS(int, page_take_box_edited, (int box), { return KestromPage.takeBoxEdited(box) ? 1 : 0; });
 EM_JS(void, page_show_box_end, (int box, int end), { KestromPage.showBoxEnd(box, end != 0); });
 
@@ -139,6 +142,9 @@ void setBoxText(int box, std::string_view text) {
 }
 void appendBoxText(int box, std::string_view text) {
     page_set_box_text(box, text.data(), int(text.size()), true);
+}
+void cutBoxText(int box, int characters) {
+    page_cut_box_text(box, characters);
 }
 bool takeBoxEdited(int box) {
     return page_take_box_edited(box) != 0;

@@ -34,6 +34,8 @@ int clientHeight();
 // since it was last asked (asking clears it); caret and view at the end or at the top.
 void setBoxText(int box, std::string_view text);
 void appendBoxText(int box, std::string_view text);
+// Takes the last `characters` characters (UTF-16 units, a line break counted once) off the box.
+void cutBoxText(int box, int characters);
 bool takeBoxEdited(int box);
 void showBoxEnd(int box, bool end);
 

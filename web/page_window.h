@@ -35,6 +35,7 @@ class PageWindow {
   private:
     void createMenu();
     void createKeyboardCommands(int gameMenu);
+    void createHistoryCommands(int gameMenu);
     void createRunCommands(int solutionMenu, int recursionMenu);
     // An entry of `menu` (or, with menu -1, keys of the whole page) that stops a running
     // demonstration and then gives the game's command.

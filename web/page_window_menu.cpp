@@ -4,6 +4,7 @@
 #include "board.h"
 #include "demo.h"
 #include "hint.h"
+#include "history.h"
 #include "introduction.h"
 #include "keyboard.h"
 #include "listing.h"
@@ -50,6 +51,7 @@ void PageWindow::createMenu() {
     addCommand(resolve, catalogueText("MainWindow", "单步分解"), "F6", decompositionStep);
 
     createKeyboardCommands(game);
+    createHistoryCommands(game);
     createRunCommands(solve, resolve);
     // The desktop's quit command has no entry here: a page is closed with its tab.
 }
@@ -65,6 +67,19 @@ void PageWindow::createKeyboardCommands(int gameMenu) {
         addCommand(-1, {}, pegKeys[peg - 1],
                    [peg](GameState& s, BoardView& v) { pegKey(s, v, peg); });
     addCommand(-1, {}, "Escape", putBackLiftedDisc);
+}
+
+// Taking a step back and making it again end the game menu, greyed while they have nothing to
+// do. A text box with typing of its own to undo or redo keeps the keys for it (the page script
+// decides, as only it sees the typing).
+void PageWindow::createHistoryCommands(int gameMenu) {
+    menu_.addSeparator(gameMenu);
+    const int undo =
+        addCommand(gameMenu, catalogueText("MainWindow", "撤销"), "Control+Z", undoStep);
+    const int redo = addCommand(gameMenu, catalogueText("MainWindow", "重做"),
+                                "Control+Y Control+Shift+Z", redoStep);
+    menu_.setEnabledWhen(undo, [this] { return canUndo(*state_); });
+    menu_.setEnabledWhen(redo, [this] { return canRedo(*state_); });
 }
 
 // The self-running demonstrations, their pace, and the hint.

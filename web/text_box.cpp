@@ -9,8 +9,40 @@
 
 namespace kestrom {
 
+namespace {
+
+// Whether the log can be cut at byte `at` without splitting a line end or a character.
+bool cleanCut(std::string_view log, std::size_t at) {
+    if (at == 0 || at >= log.size()) return true;
+    const bool insideLineEnd = log[at - 1] == '\r' && log[at] == '\n';
+    const bool insideCharacter = (static_cast<unsigned char>(log[at]) & 0xC0) == 0x80;
+    return !insideLineEnd && !insideCharacter;
+}
+
+// The characters a piece of the log takes in the page's text area: UTF-16 units, each CR LF one
+// line break.
+int shownLength(std::string_view piece) {
+    int units = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(piece[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // continues a character
+        units += byte >= 0xF0 ? 2 : 1;        // beyond 16 bits: a surrogate pair
+        if (byte == '\r' && i + 1 < piece.size() && piece[i + 1] == '\n') ++i;
+    }
+    return units;
+}
+
+}  // namespace
+
 void TextBox::setLog(std::string_view text, std::size_t kept) {
     kept = std::min({kept, target_.size(), text.size()});
+    if (kept < validPrefix_ && staleEnd_ >= 0) {
+        // The page still holds these bytes as target_ has them: they go too.
+        if (cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
+            staleEnd_ += shownLength(std::string_view(target_).substr(kept, validPrefix_ - kept));
+        else
+            staleEnd_ = -1;
+    }
     target_.resize(kept);
     target_.append(text.substr(kept));
     validPrefix_ = std::min(validPrefix_, kept);
@@ -20,11 +52,16 @@ void TextBox::setLog(std::string_view text, std::size_t kept) {
 void TextBox::flush() {
     if (!pending_) return;
     pending_ = false;
-    if (page::takeBoxEdited(control_) || validPrefix_ < shown_)
+    if (page::takeBoxEdited(control_) || staleEnd_ < 0 ||
+        (validPrefix_ < shown_ && staleEnd_ == 0)) {
         page::setBoxText(control_, target_);
-    else if (shown_ < target_.size())
-        page::appendBoxText(control_, std::string_view(target_).substr(shown_));
+    } else {
+        if (staleEnd_ > 0) page::cutBoxText(control_, staleEnd_);
+        if (validPrefix_ < target_.size())
+            page::appendBoxText(control_, std::string_view(target_).substr(validPrefix_));
+    }
     shown_ = validPrefix_ = target_.size();
+    staleEnd_ = 0;
     page::showBoxEnd(control_, followEnd_);
 }
 

@@ -4,8 +4,9 @@
 // The game hands the box the whole log after every line. The box collects what it is given and
 // brings the page's text area up to date once, at the end of the event (or before a message box
 // goes up), sending only what was appended unless the start of the text changed or the user
-// typed into the box. Afterwards the box reads as a whole assignment leaves it, caret and view
-// at the top; while a demonstration runs by itself it follows its newest line instead.
+// typed into the box; a log cut back by an undo takes only what was cut off the box. Afterwards the
+// box reads as a whole assignment leaves it, caret and view at the top; while a demonstration runs
+// by itself it follows its newest line instead.
 
 #include <cstddef>
 #include <string>
@@ -31,6 +32,9 @@ class TextBox {
     std::string target_;           // what the box must show
     std::size_t shown_ = 0;        // bytes of target_ the page holds
     std::size_t validPrefix_ = 0;  // bytes of the page's text still equal to target_
+    // Characters the page holds after validPrefix_, which a cut log no longer has; -1 when they
+    // cannot be counted apart from the rest (a cut inside a line end or a character).
+    int staleEnd_ = 0;
     bool pending_ = false;
     bool followEnd_ = false;
 };

@@ -35,6 +35,8 @@ KEYBOARD_HELP = (
     "    Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。\n"
     "    Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。\n"
     "    F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。\n"
+    "    Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。\n"
+    "    Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。\n"
     "\n"
     "自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。"
     "其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。"
@@ -212,6 +214,55 @@ class SelfRunning(PageTest):
                 self.assertEqual(page.counter(), native["counter"])
                 self.assertEqual(page.board(), "1: | 2: | 3: 4 3 2 1")
                 self.assertEqual(page.drawn_board(), "1: | 2: | 3: 4 3 2 1")
+
+
+class UndoRedo(PageTest):
+    def greyed(self, page):
+        return [page.entry(name).get_attribute("aria-disabled") == "true" for name in ("撤销", "重做")]
+
+    def test_steps_are_taken_back_and_made_again_by_entry_and_key(self):
+        page = self.page.open()
+        self.assertEqual(self.greyed(page), [True, True])
+        self.assertEqual(page.shortcut("撤销"), "Control+Z")
+        self.assertEqual(page.shortcut("重做"), "Control+Y Control+Shift+Z")
+        page.choose_discs(3)
+        page.drag(1, 3)
+        one_move = seen(page)
+        self.assertEqual(one_move["board"], ONE_MOVE)
+        self.assertEqual(self.greyed(page), [False, True])
+
+        page.press("Control+z")
+        self.assertEqual(seen(page), dict(one_move, board=START, counter="", **{"move log": MOVE_LOG_HEADER}))
+        self.assertEqual(page.disc(1).get_attribute("aria-description"), "在1号柱第3层")
+        self.assertEqual(self.greyed(page), [True, False])
+        page.press("Control+y")
+        self.assertEqual(seen(page), one_move)
+        page.click("撤销")
+        page.press("Control+Shift+z")
+        self.assertEqual(seen(page), one_move)
+
+        # Typed into a box, the keys are the box's while there is typing to undo or redo.
+        box = page.named(page.words.move_log)
+        box.click()
+        box.send_keys("abc")
+        page.press("Control+z")
+        self.assertEqual(page.move_log(), one_move["move log"])
+        self.assertEqual(page.board(), ONE_MOVE, "the box's typing went, not the game's move")
+        page.press("Control+z")
+        self.assertEqual(page.board(), START, "nothing typed left: the game's step goes")
+
+        # A 3-disc decomposition, ten events forward and ten back: its first line again.
+        for _ in range(10):
+            page.press("F6")
+        ten = page.strategy()
+        for _ in range(10):
+            page.press("Control+z")
+        self.assertEqual(page.strategy(), "递归执行过程如下：\n\n")
+        self.assertEqual(page.move_log(), MOVE_LOG_HEADER)
+        for _ in range(10):
+            page.press("Control+y")
+        self.assertEqual(page.strategy(), ten)
+        self.assertEqual(page.take_boxes(), [])
 
 
 class Solution(PageTest):

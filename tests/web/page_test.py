@@ -25,6 +25,9 @@ CHINESE_MENU = """开始游戏
   重新加载 F2
   ----
   键盘操作 Shift+F1
+  ----
+  撤销 Control+Z
+  重做 Control+Y Control+Shift+Z
 游戏解密
   最少步数 F3
   游戏破解 F4
@@ -59,6 +62,9 @@ ENGLISH_MENU = """Game
   Start again F2
   ----
   Keyboard play Shift+F1
+  ----
+  Undo Control+Z
+  Redo Control+Y Control+Shift+Z
 Solution
   Minimum moves F3
   List the solution F4
