@@ -12,7 +12,7 @@ namespace kestrom {
 void TextBox::setLog(std::string_view text, std::size_t kept) {
     kept = std::min({kept, target_.size(), text.size()});
     target_.resize(kept);
-    target_.append(text.substr(kept));
+    target_.append(text.data() + kept, text.size() - kept);
     validPrefix_ = std::min(validPrefix_, kept);
     pending_ = true;
 }
