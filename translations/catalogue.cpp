@@ -19,13 +19,13 @@ std::string substitute(std::string_view pattern, Value value) {
          i = pattern.find('%', i + 1)) {
         if (const std::optional<std::string_view> v = value(pattern[i + 1])) {
             // The text between placeholders goes across in one piece, not byte by byte.
-            out.append(pattern.substr(copied, i - copied));
-            out.append(*v);
+            out.append(pattern.data() + copied, i - copied);
+            out.append(v->data(), v->size());
             copied = i + 2;
             ++i;
         }
     }
-    out.append(pattern.substr(copied));
+    out.append(pattern.data() + copied, pattern.size() - copied);
     return out;
 }
 

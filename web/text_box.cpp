@@ -44,7 +44,7 @@ void TextBox::setLog(std::string_view text, std::size_t kept) {
             staleEnd_ = -1;
     }
     target_.resize(kept);
-    target_.append(text.substr(kept));
+    target_.append(text.data() + kept, text.size() - kept);
     validPrefix_ = std::min(validPrefix_, kept);
     pending_ = true;
 }
