@@ -39,7 +39,7 @@ void TextBox::setLog(std::string_view text, std::size_t kept) {
     if (kept < validPrefix_ && staleEnd_ >= 0) {
         // The page still holds these bytes as target_ has them: they go too.
         if (cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
-            staleEnd_ += shownLength(std::string_view(target_).substr(kept, validPrefix_ - kept));
+            staleEnd_ += shownLength(std::string_view(target_.data() + kept, validPrefix_ - kept));
         else
             staleEnd_ = -1;
     }
@@ -58,7 +58,8 @@ void TextBox::flush() {
     } else {
         if (staleEnd_ > 0) page::cutBoxText(control_, staleEnd_);
         if (validPrefix_ < target_.size())
-            page::appendBoxText(control_, std::string_view(target_).substr(validPrefix_));
+            page::appendBoxText(control_, std::string_view(target_.data() + validPrefix_,
+                                                           target_.size() - validPrefix_));
     }
     shown_ = validPrefix_ = target_.size();
     staleEnd_ = 0;
