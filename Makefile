@@ -61,7 +61,9 @@ bench: build web
 # PATH is Debian's own; the path is given for any other node.
 web: setup
 	@export NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}; \
-	emcmake cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null && \
+	cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DCMAKE_TOOLCHAIN_FILE=$$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake \
+	  >/dev/null && \
 	cmake --build $(WEB_BUILD) -j $(JOBS) && \
 	echo "$(WEB_BUILD)/kestrom.html: $$(stat -c %s $(WEB_BUILD)/kestrom.html) bytes"
 

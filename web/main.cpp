@@ -38,6 +38,6 @@ EMSCRIPTEN_KEEPALIVE void kestrom_tick() {
 int main() {
     using namespace kestrom;
     const bool english = pageSpeaksEnglish(page::requestedLanguage(), page::firstBrowserLanguage());
-    window = std::make_unique<PageWindow>(english ? englishLanguage() : sourceLanguage());
+    window = std::make_unique<PageWindow>(english);
     return 0;
 }

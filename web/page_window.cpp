@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "dragging.h"
+#include "page_language.h"
 #include "resize.h"
 #include "window_design.h"
 
@@ -20,8 +21,8 @@ void place(BoardView& view, Control c, int index, DesignedPlace p) {
 
 }  // namespace
 
-PageWindow::PageWindow(const Language& language)
-    : language_(language),
+PageWindow::PageWindow(bool english)
+    : language_(english ? englishLanguage() : sourceLanguage()),
       state_(std::make_unique<GameState>()),
       autoRun_(
           [this](AutoRun run) {
@@ -30,8 +31,7 @@ PageWindow::PageWindow(const Language& language)
               return goesOn;
           },
           [this] { showRunState(); }) {
-    page::setLanguage(&language_ != &sourceLanguage(),
-                      caption(catalogueText("MainWindow", "Kestrom游戏")));
+    page::setLanguage(english, caption(catalogueText("MainWindow", "Kestrom游戏")));
     //: The one button of a message box
     page::setMessageButton(caption(catalogueText("MainWindow", "确定")));
     createMenu();  // creates the view, with the disc-count menu it fills

@@ -21,7 +21,8 @@ enum class DiscPointer { Down = 0, Move = 1, Up = 2, Cancel = 3 };
 
 class PageWindow {
   public:
-    explicit PageWindow(const Language& language);
+    // The page in English, or in Chinese, the language the texts are written in.
+    explicit PageWindow(bool english);
 
     // A menu entry clicked or a key pressed, by the command's number.
     void command(int id) { menu_.give(id); }
