@@ -37,8 +37,9 @@ int shownLength(std::string_view piece) {
 void TextBox::setLog(std::string_view text, std::size_t kept) {
     kept = std::min({kept, target_.size(), text.size()});
     if (kept < validPrefix_ && staleEnd_ >= 0) {
-        // The page still holds these bytes as target_ has them: they go too.
-        if (cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
+        // The page still holds these bytes as target_ has them: they go too. A log started
+        // afresh is assigned whole, as before anything could be cut.
+        if (kept > 0 && cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
             staleEnd_ += shownLength(std::string_view(target_.data() + kept, validPrefix_ - kept));
         else
             staleEnd_ = -1;

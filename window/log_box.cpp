@@ -59,8 +59,9 @@ bool LogBox::event(QEvent* e) {
 void LogBox::setLog(std::string_view text, std::size_t kept) {
     kept = std::min({kept, target_.size(), text.size()});
     if (kept < validPrefix_ && staleEnd_ >= 0) {
-        // The widget still holds these bytes as target_ has them: they go too.
-        if (cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
+        // The widget still holds these bytes as target_ has them: they go too. A log started
+        // afresh is assigned whole, as before anything could be cut.
+        if (kept > 0 && cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
             staleEnd_ +=
                 toDisplay(std::string_view(target_).substr(kept, validPrefix_ - kept)).size();
         else
