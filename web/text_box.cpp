@@ -5,19 +5,12 @@
 
 #include <algorithm>
 
+#include "logs.h"
 #include "page_calls.h"
 
 namespace kestrom {
 
 namespace {
-
-// Whether the log can be cut at byte `at` without splitting a line end or a character.
-bool cleanCut(std::string_view log, std::size_t at) {
-    if (at == 0 || at >= log.size()) return true;
-    const bool insideLineEnd = log[at - 1] == '\r' && log[at] == '\n';
-    const bool insideCharacter = (static_cast<unsigned char>(log[at]) & 0xC0) == 0x80;
-    return !insideLineEnd && !insideCharacter;
-}
 
 // The characters a piece of the log takes in the page's text area: UTF-16 units, each CR LF one
 // line break.
@@ -39,7 +32,7 @@ void TextBox::setLog(std::string_view text, std::size_t kept) {
     if (kept < validPrefix_ && staleEnd_ >= 0) {
         // The page still holds these bytes as target_ has them: they go too. A log started
         // afresh is assigned whole, as before anything could be cut.
-        if (kept > 0 && cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
+        if (kept > 0 && cutsCleanly(target_, kept) && cutsCleanly(target_, validPrefix_))
             staleEnd_ += shownLength(std::string_view(target_.data() + kept, validPrefix_ - kept));
         else
             staleEnd_ = -1;

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "logs.h"
+
 namespace kestrom {
 
 namespace {
@@ -18,15 +20,6 @@ QString toDisplay(std::string_view text) {
     QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
-}
-
-// Whether the log can be cut at byte `at` without splitting a line end or a character, so
-// that what lies on each side shows as characters of its own.
-bool cleanCut(std::string_view log, std::size_t at) {
-    if (at == 0 || at >= log.size()) return true;
-    const bool insideLineEnd = log[at - 1] == '\r' && log[at] == '\n';
-    const bool insideCharacter = (static_cast<unsigned char>(log[at]) & 0xC0) == 0x80;
-    return !insideLineEnd && !insideCharacter;
 }
 
 }  // namespace
@@ -61,7 +54,7 @@ void LogBox::setLog(std::string_view text, std::size_t kept) {
     if (kept < validPrefix_ && staleEnd_ >= 0) {
         // The widget still holds these bytes as target_ has them: they go too. A log started
         // afresh is assigned whole, as before anything could be cut.
-        if (kept > 0 && cleanCut(target_, kept) && cleanCut(target_, validPrefix_))
+        if (kept > 0 && cutsCleanly(target_, kept) && cutsCleanly(target_, validPrefix_))
             staleEnd_ +=
                 toDisplay(std::string_view(target_).substr(kept, validPrefix_ - kept)).size();
         else
