@@ -23,4 +23,22 @@ inline constexpr DesignedPlace kPegCaptionPlace{6840, 4440, 1215, 495};
 inline constexpr DesignedPlace kDiscPlace{4440, 3840, 3500, 250};
 inline constexpr DesignedPlace kPegBarPlace{3720, 1320, 135, 3855};
 
+// The window's face is the Song face "宋体": menus, captions, discs and message boxes.
+inline constexpr const char* kSongFamily = "宋体";
+// The names other systems know the Song face by, most likely first.
+inline constexpr const char* kSongFaces[] = {"Noto Serif CJK SC",
+                                             "Source Han Serif SC",
+                                             "Source Han Serif CN",
+                                             "SimSun",
+                                             kSongFamily,
+                                             "Songti SC",
+                                             "STSong"};
+
+// The face of the two log boxes: CJK characters like the Song face's, Latin letters, digits
+// and marks at a fixed half width, so the recursion tree's columns line up.
+inline constexpr const char* kLogBoxFamily = "Noto Sans Mono CJK SC";
+// The names other systems know such a face by, before the Song face itself.
+inline constexpr const char* kLogBoxFaces[] = {kLogBoxFamily, "Source Han Mono SC", "NSimSun",
+                                               "新宋体"};
+
 }  // namespace kestrom

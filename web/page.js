@@ -54,6 +54,11 @@ var KestromPage = (function () {
       document.documentElement.lang = english ? 'en' : 'zh-CN';
       document.title = title;
     },
+    setFaces(song, boxes) {
+      const root = document.documentElement.style;
+      root.setProperty('--song', song);
+      root.setProperty('--boxes', boxes);
+    },
     // Tests and benchmarks wait for this mark: from here on the page answers clicks and keys.
     boardReady() {
       document.documentElement.dataset.ready = '1';

@@ -69,6 +69,9 @@ EM_JS(void, page_language_hint, (int which, char* out, int size), {
 EM_JS(void, page_set_language, (int english, const char* title), {
     KestromPage.setLanguage(english != 0, UTF8ToString(title));
 });
+EM_JS(void, page_set_faces, (const char* song, const char* boxes), {
+    KestromPage.setFaces(UTF8ToString(song), UTF8ToString(boxes));
+});
 EM_JS(void, page_board_ready, (), { KestromPage.boardReady(); });
 // clang-format on
 
@@ -202,6 +205,10 @@ std::string firstBrowserLanguage() {
 }
 void setLanguage(bool english, const std::string& title) {
     page_set_language(english, title.c_str());
+}
+
+void setFaces(const std::string& song, const std::string& boxes) {
+    page_set_faces(song.c_str(), boxes.c_str());
 }
 
 void boardReady() {

@@ -67,6 +67,8 @@ void cancelTick();
 std::string requestedLanguage();
 std::string firstBrowserLanguage();
 void setLanguage(bool english, const std::string& title);
+// The page's faces as CSS font-family lists: the Song face, and the log boxes' face.
+void setFaces(const std::string& song, const std::string& boxes);
 
 // The board is built and laid out for the first time: the page answers clicks and keys.
 void boardReady();

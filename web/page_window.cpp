@@ -2,6 +2,8 @@
 
 #include "page_window.h"
 
+#include <string>
+
 #include "board.h"
 #include "dragging.h"
 #include "page_language.h"
@@ -11,6 +13,14 @@
 namespace kestrom {
 
 namespace {
+
+// The faces by name as the start of a CSS font-family list: "a", "b", ...
+template <std::size_t N>
+std::string quotedFaces(const char* const (&faces)[N]) {
+    std::string list;
+    for (const char* face : faces) list.append("\"").append(face).append("\", ");
+    return list;
+}
 
 void place(BoardView& view, Control c, int index, DesignedPlace p) {
     view.setLeft(c, index, float(p.left));
@@ -32,6 +42,9 @@ PageWindow::PageWindow(bool english)
           },
           [this] { showRunState(); }) {
     page::setLanguage(english, caption(catalogueText("MainWindow", "Kestrom游戏")));
+    // The boxes fall back on the Song face, as the desktop's do.
+    page::setFaces(quotedFaces(kSongFaces) + "serif",
+                   quotedFaces(kLogBoxFaces) + quotedFaces(kSongFaces) + "monospace");
     //: The one button of a message box
     page::setMessageButton(caption(catalogueText("MainWindow", "确定")));
     createMenu();  // creates the view, with the disc-count menu it fills

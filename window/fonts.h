@@ -4,13 +4,9 @@
 // same face, so one font family serves the whole program and no fallback search for Chinese
 // glyphs is ever needed.
 
+#include "window_design.h"  // kSongFamily, kLogBoxFamily
+
 namespace kestrom {
-
-inline constexpr const char* kSongFamily = "宋体";
-
-// The face of the two log boxes: CJK characters like the Song face's, Latin letters, digits
-// and marks at a fixed half width, so the recursion tree's columns line up.
-inline constexpr const char* kLogBoxFamily = "Noto Sans Mono CJK SC";
 
 // Call first thing in main(), before the QApplication exists and before any font is
 // resolved.
