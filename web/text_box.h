@@ -9,8 +9,9 @@
 // by itself it follows its newest line instead.
 
 #include <cstddef>
-#include <string>
 #include <string_view>
+
+#include "box_text.h"
 
 namespace kestrom {
 
@@ -29,13 +30,7 @@ class TextBox {
 
   private:
     int control_;
-    std::string target_;           // what the box must show
-    std::size_t shown_ = 0;        // bytes of target_ the page holds
-    std::size_t validPrefix_ = 0;  // bytes of the page's text still equal to target_
-    // Characters the page holds after validPrefix_, which a cut log no longer has; -1 when they
-    // cannot be counted apart from the rest (a cut inside a line end or a character).
-    int staleEnd_ = 0;
-    bool pending_ = false;
+    BoxText text_;  // the log, and what the page was last given of it
     bool followEnd_ = false;
 };
 

@@ -7,9 +7,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
-
-#include "logs.h"
 
 namespace kestrom {
 
@@ -50,49 +47,34 @@ bool LogBox::event(QEvent* e) {
 }
 
 void LogBox::setLog(std::string_view text, std::size_t kept) {
-    kept = std::min({kept, target_.size(), text.size()});
-    if (kept < validPrefix_ && staleEnd_ >= 0) {
-        // The widget still holds these bytes as target_ has them: they go too. A log started
-        // afresh is assigned whole, as before anything could be cut.
-        if (kept > 0 && cutsCleanly(target_, kept) && cutsCleanly(target_, validPrefix_))
-            staleEnd_ +=
-                toDisplay(std::string_view(target_).substr(kept, validPrefix_ - kept)).size();
-        else
-            staleEnd_ = -1;
-    }
-    target_.resize(kept);
-    target_.append(text.substr(kept));
-    validPrefix_ = std::min(validPrefix_, kept);
-    pending_ = true;
+    text_.set(text, kept);
 }
 
-void LogBox::cutStaleEnd() {
+void LogBox::cutEnd(std::size_t characters) {
     QTextCursor cut(document());
     cut.movePosition(QTextCursor::End);
-    cut.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, int(staleEnd_));
+    cut.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, int(characters));
     cut.removeSelectedText();
 }
 
 void LogBox::flush() {
-    if (!pending_) return;
-    pending_ = false;
+    if (!text_.pending()) return;
+    const BoxText::Update update = text_.update(userEdited_);
     writing_ = true;
-    if (userEdited_ || staleEnd_ < 0 || (validPrefix_ < shown_ && staleEnd_ == 0)) {
-        setPlainText(toDisplay(target_));
+    if (update.whole) {
+        setPlainText(toDisplay(text_.text()));
     } else {
-        if (staleEnd_ > 0) cutStaleEnd();
-        if (validPrefix_ < target_.size()) {
+        if (update.cut > 0) cutEnd(update.cut);
+        if (!update.append.empty()) {
             QTextCursor end(document());
             end.movePosition(QTextCursor::End);
-            end.insertText(toDisplay(std::string_view(target_).substr(validPrefix_)));
+            end.insertText(toDisplay(update.append));
         }
     }
     // What the user types next can be undone, back to here and no further.
     document()->clearUndoRedoStacks();
     writing_ = false;
     userEdited_ = false;
-    shown_ = validPrefix_ = target_.size();
-    staleEnd_ = 0;
 
     if (followEnd_) {
         moveCursor(QTextCursor::End);

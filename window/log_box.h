@@ -15,8 +15,9 @@
 // and the keys would otherwise never reach the game.
 
 #include <QPlainTextEdit>
-#include <string>
 #include <string_view>
+
+#include "box_text.h"
 
 namespace kestrom {
 
@@ -38,16 +39,10 @@ class LogBox : public QPlainTextEdit {
     bool event(QEvent* e) override;
 
   private:
-    // Takes the widget's text after validPrefix_ off its end.
-    void cutStaleEnd();
+    // Takes the last `characters` characters off the widget's text.
+    void cutEnd(std::size_t characters);
 
-    std::string target_;           // what the box must show
-    std::size_t shown_ = 0;        // bytes of the log the widget holds, target_'s or older
-    std::size_t validPrefix_ = 0;  // bytes of the widget's text still equal to target_
-    // Characters the widget holds after validPrefix_, which a cut log no longer has; -1 when
-    // they cannot be told apart from the rest (a cut inside a line end or a character).
-    qsizetype staleEnd_ = 0;
-    bool pending_ = false;
+    BoxText text_;  // the log, and what the widget was last given of it
     bool writing_ = false;
     bool userEdited_ = false;
     bool followEnd_ = false;
