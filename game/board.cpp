@@ -7,6 +7,7 @@
 #include "history.h"
 #include "keyboard.h"
 #include "logs.h"
+#include "moves.h"
 #include "screen_reader.h"
 
 namespace kestrom {
@@ -58,7 +59,7 @@ void newGame(GameState& s, BoardView& view, Int16 n) {
     s.demoStep = 0;
     resetLog(s.moveLog, view, Control::MoveLogBox, view.words().moveLogHeader);
     resetLog(s.strategyLog, view, Control::StrategyBox, view.words().listingHeader);
-    view.setCaption(Control::MoveCounter, 0, "");
+    showMoveCount(s, view);
 
     for (int i = 1; i <= kMaxDiscs; ++i) {
         view.setVisible(Control::Disc, i, false);

@@ -25,6 +25,21 @@ enum class Control {
     StrategyBox
 };
 
+// Where a disc's left and top edges stand, in twips of the client area.
+struct DiscPlace {
+    float left;
+    float top;
+};
+
+// A disc that the program has just moved by itself, and the way its picture takes to its new
+// place: up to `overTop`, across and down (see glide.h).
+struct Glide {
+    int label;
+    float fromLeft, fromTop;  // where the disc was drawn before the move
+    float toLeft, toTop;      // its new place, which left() and top() already give
+    float overTop;            // its top while it crosses over the pegs
+};
+
 class BoardView {
   public:
     virtual ~BoardView() = default;
@@ -54,6 +69,12 @@ class BoardView {
     // promises that the first `kept` bytes equal what it gave the box last time, so a
     // growing log costs only what was added.
     virtual void setText(Control box, std::string_view text, std::size_t kept) = 0;
+
+    // Disc `glide.label`, already in its new place, was moved there by the program rather than
+    // by the user's hand: its picture may travel there along the glide's way instead of jumping.
+    // The view decides whether and how fast (a view without moving pictures ignores it); the game
+    // never waits for it, and a new event lands the disc first.
+    virtual void glideDisc(const Glide& glide) { static_cast<void>(glide); }
 
     // The window's outer size, frame included.
     virtual float windowWidth() const = 0;

@@ -66,8 +66,10 @@ void releaseDisc(GameState& s, BoardView& view, Int16 index, Int16 button, Int16
     s.dropPeg = s.dragFromPeg;
     if (const Int16 peg = dropZone(view, dropX, dropY)) s.dropPeg = peg;
     const Int16 label = s.draggedLabel;
-    s.draggedLabel = 0;  // the drag ends with its release
+    s.draggedLabel = 0;       // the drag ends with its release
+    s.handDropLabel = label;  // an accepted drop lands where the hand put it, with no glide
     checkMove(s, view, label, s.dragFromPeg, s.dropPeg);
+    s.handDropLabel = 0;
 }
 
 Int16 discHeldByMouse(const GameState& s) {

@@ -87,6 +87,7 @@ struct GameState {
     float grabX = 0, grabY = 0;  // grab point inside the label, twips
     float dragStartLeft = 0, dragStartTop = 0;  // the label's place at the press
     Int16 liftedLabel = 0;     // label held above its peg from the keyboard, 0 = none
+    Int16 handDropLabel = 0;   // label the mouse has just let go of, while its drop is judged
     std::string moveLog;       // the whole text of the move log box
     std::string strategyLog;   // the whole text of the strategy box
     bool demoIdle = false;     // true: the next single-step command starts a new demonstration

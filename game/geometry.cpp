@@ -2,6 +2,8 @@
 
 #include "geometry.h"
 
+#include "window_design.h"
+
 namespace kestrom {
 
 namespace {
@@ -54,8 +56,12 @@ void placeDisc(const GameState& s, BoardView& view, int label, int peg, int leve
 
 void placeLifted(const GameState& s, BoardView& view, int label, int peg) {
     centreOnPeg(s, view, label, peg);
+    view.setTop(Control::Disc, label, liftedTop(view, label, peg));
+}
+
+float liftedTop(const BoardView& view, int label, int peg) {
     const double h = view.height(Control::Disc, label);
-    view.setTop(Control::Disc, label, float(double(view.top(Control::PegBar, peg)) - h - kLiftGap));
+    return float(double(view.top(Control::PegBar, peg)) - h - kLiftGap);
 }
 
 void layOutPeg(BoardView& view, int peg) {
@@ -92,6 +98,16 @@ void layOutLogBoxes(BoardView& view) {
     view.setHeight(Control::StrategyBox, 0, view.height(Control::MoveLogBox, 0));
     view.setWidth(Control::StrategyBox, 0,
                   float(double(view.windowWidth()) - view.left(Control::StrategyBox, 0) - 400));
+}
+
+void sizeTextControls(BoardView& view, int textSize) {
+    const auto scaled = [textSize](int designed) { return float(designed * textSize / 100); };
+    for (int p = 1; p <= 3; ++p) {
+        view.setWidth(Control::PegCaption, p, scaled(kPegCaptionPlace.width));
+        view.setHeight(Control::PegCaption, p, scaled(kPegCaptionPlace.height));
+    }
+    view.setWidth(Control::MoveCounter, 0, scaled(kMoveCounterPlace.width));
+    view.setHeight(Control::MoveCounter, 0, scaled(kMoveCounterPlace.height));
 }
 
 void layOutCounter(BoardView& view) {

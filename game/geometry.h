@@ -34,6 +34,9 @@ void placeDisc(const GameState& s, BoardView& view, int label, int peg, int leve
 // bottom edge just above the top end of the peg bar: a disc lifted from the keyboard.
 void placeLifted(const GameState& s, BoardView& view, int label, int peg);
 
+// The top of disc label i hanging just above the top end of peg p, as a lifted disc hangs.
+float liftedTop(const BoardView& view, int label, int peg);
+
 // Peg p centred on the middle of the p-th third of the window, from H/15 down to 8H/15.
 void layOutPeg(BoardView& view, int peg);
 
@@ -42,6 +45,10 @@ void layOutCaption(BoardView& view, int peg);
 
 // The move log on the left half and the strategy log on the right, under the captions.
 void layOutLogBoxes(BoardView& view);
+
+// Sizes the peg captions and the move counter for their text at `textSize` percent of its
+// designed size, so that no caption is cut off; lay the board out again afterwards.
+void sizeTextControls(BoardView& view, int textSize);
 
 // The move counter at the top right.
 void layOutCounter(BoardView& view);

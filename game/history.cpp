@@ -5,6 +5,7 @@
 #include "demo.h"
 #include "dragging.h"
 #include "geometry.h"
+#include "glide.h"
 #include "keyboard.h"
 #include "logs.h"
 #include "moves.h"
@@ -25,7 +26,10 @@ void carryBack(GameState& s, BoardView& view, const StepRecord& step) {
     s.pegStack[step.fromPeg][level] = label;
     s.discPeg[label] = step.fromPeg;
     s.discLevel[label] = level;
+    const float fromLeft = view.left(Control::Disc, label);
+    const float fromTop = view.top(Control::Disc, label);
     placeDisc(s, view, label, step.fromPeg, level);
+    glideFrom(view, label, fromLeft, fromTop);
     describeDisc(s, view, label);
 }
 

@@ -5,6 +5,7 @@
 
 #include "dragging.h"
 #include "geometry.h"
+#include "glide.h"
 #include "history.h"
 #include "keyboard.h"
 #include "logs.h"
@@ -14,9 +15,13 @@ namespace kestrom {
 
 namespace {
 
+// A disc dropped where it may not go glides back to its place, from wherever it was let go.
 void putBack(const GameState& s, BoardView& view, Int16 label) {
+    const float fromLeft = view.left(Control::Disc, label);
+    const float fromTop = view.top(Control::Disc, label);
     view.setLeft(Control::Disc, label, s.dragStartLeft);
     view.setTop(Control::Disc, label, s.dragStartTop);
+    glideFrom(view, label, fromLeft, fromTop);
 }
 
 // Whether a single-step demonstration runs: from its first step until the next new game, its
@@ -38,7 +43,11 @@ void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
     putBackLiftedDisc(s, view);  // a demonstration's move may take or cover the lifted disc
     endDrag(s, view);            // and the one being dragged with the mouse
     const int below = s.pegStack[toPeg][0];
+    const float fromLeft = view.left(Control::Disc, label);
+    const float fromTop = view.top(Control::Disc, label);
     placeDisc(s, view, label, toPeg, below + 1);
+    // Every move glides but the one the user's hand has just carried to its peg.
+    if (label != s.handDropLabel) glideFrom(view, label, fromLeft, fromTop);
 
     s.discPeg[label] = toPeg;
     s.pegStack[fromPeg][0] = to16(s.pegStack[fromPeg][0] - 1);
@@ -100,7 +109,10 @@ void makeMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 t
 }
 
 void showMoveCount(const GameState& s, BoardView& view) {
-    view.setCaption(Control::MoveCounter, 0, s.moveCount == 0 ? "" : decimal(s.moveCount));
+    const std::string shown = s.moveCount == 0 ? "" : decimal(s.moveCount);
+    view.setCaption(Control::MoveCounter, 0, shown);
+    // A screen reader reads the counter by its name; the number it shows is its description.
+    view.setAccessibleDescription(Control::MoveCounter, 0, shown);
 }
 
 }  // namespace kestrom

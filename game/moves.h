@@ -15,7 +15,8 @@ void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
 // next move when one runs, and remembers it as a step that can be taken back.
 void makeMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
 
-// Shows the move count in the move counter: nothing before the first move of a game.
+// Shows the move count in the move counter, and tells it to a screen reader as the counter's
+// description: nothing before the first move of a game.
 void showMoveCount(const GameState& s, BoardView& view);
 
 // Judges a dropped disc: back to its place silently on its own peg; refused with a warning

@@ -189,6 +189,30 @@ Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot
         <extracomment>The one button of a message box</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>移动动画</source>
+        <translation>Moves glide</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Larger text</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Smaller text</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full screen</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>

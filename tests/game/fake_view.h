@@ -54,6 +54,7 @@ class FakeView : public BoardView {
         at(c, i).accessibleDescription = s;
     }
     void setText(Control box, std::string_view text, std::size_t kept) override;
+    void glideDisc(const Glide& glide) override { glides.push_back(glide); }
     float windowWidth() const override { return outerWidth; }
     float windowHeight() const override { return outerHeight; }
     void showMessage(const std::string& body, const std::string& title) override;
@@ -66,6 +67,7 @@ class FakeView : public BoardView {
 
     float outerWidth, outerHeight;
     std::vector<Message> messages;
+    std::vector<Glide> glides;  // every glide asked for, in order
     // Called when a message box goes up, before it is recorded: lets a test look at the
     // board as the user sees it behind the box.
     std::function<void(const Message&)> onMessage;

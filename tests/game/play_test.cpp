@@ -9,6 +9,7 @@
 #include "board_fixture.h"
 #include "demo.h"
 #include "dragging.h"
+#include "history.h"
 #include "moves.h"
 #include "resize.h"
 #include "trace.h"
@@ -192,6 +193,29 @@ TEST(ApplyMove, CongratulatesAfterCountingAndLoggingTheLastMove) {
     EXPECT_EQ(counterAtBox, "1");
     EXPECT_TRUE(b.s.demoIdle);
     EXPECT_FALSE(b.s.traceActive);
+}
+
+// A screen reader reads the counter by its name, so the number it shows must be its
+// description, whichever way the count changes.
+TEST(MoveCounter, TellsItsNumberAsItsDescription) {
+    Board b(9000, 7500, 3);
+    const auto described = [&b] {
+        return b.view.at(Control::MoveCounter, 0).accessibleDescription;
+    };
+    const auto shown = [&b] { return b.view.at(Control::MoveCounter, 0).caption; };
+    EXPECT_EQ(described(), "");
+    b.drop(3, 3);
+    b.drop(2, 2);
+    EXPECT_EQ(shown(), "2");
+    EXPECT_EQ(described(), "2");
+    undoStep(b.s, b.view);
+    EXPECT_EQ(described(), "1");
+    undoStep(b.s, b.view);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(described(), "");
+    b.drop(3, 3);
+    chooseDiscCount(b.s, b.view, 4);
+    EXPECT_EQ(described(), "");
 }
 
 TEST(ApplyMove, PlayGoesOnAfterCompletionAndCongratulatesAgain) {

@@ -1,0 +1,65 @@
+// Stepping the text size, and reading remembered settings back one by one.
+
+#include "view_settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace kestrom {
+
+namespace {
+
+// A whole number written in plain decimal digits and nothing else, or nothing.
+std::optional<int> plainNumber(const std::optional<std::string>& text) {
+    if (!text || text->empty() || text->size() > 9) return std::nullopt;
+    int value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc{} || stop != end || (*text)[0] == '-') return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+int largerTextSize(int percent) {
+    const auto* next = std::upper_bound(std::begin(kTextSizes), std::end(kTextSizes), percent);
+    return next == std::end(kTextSizes) ? percent : *next;
+}
+
+int smallerTextSize(int percent) {
+    const auto* next = std::lower_bound(std::begin(kTextSizes), std::end(kTextSizes), percent);
+    return next == std::begin(kTextSizes) ? percent : *(next - 1);
+}
+
+ViewSettings readViewSettings(
+    const std::function<std::optional<std::string>(std::string_view key)>& stored) {
+    ViewSettings settings;
+    if (const auto size = plainNumber(stored(kTextSizeKey));
+        size &&
+        std::find(std::begin(kTextSizes), std::end(kTextSizes), *size) != std::end(kTextSizes))
+        settings.textSize = *size;
+    if (const auto glides = stored(kGlidesKey); glides == "true" || glides == "false")
+        settings.glides = *glides == "true";
+    if (const auto interval = plainNumber(stored(kRunSpeedKey))) {
+        for (int k = 0; k < int(std::size(kRunSpeeds)); ++k)
+            if (kRunSpeeds[k].milliseconds == *interval) settings.runSpeed = k;
+    }
+    return settings;
+}
+
+std::string textSizeText(const ViewSettings& settings) {
+    return std::to_string(settings.textSize);
+}
+
+std::string glidesText(const ViewSettings& settings) {
+    return settings.glides ? "true" : "false";
+}
+
+std::string runSpeedText(const ViewSettings& settings) {
+    const bool known = settings.runSpeed >= 0 && settings.runSpeed < int(std::size(kRunSpeeds));
+    const int k = known ? settings.runSpeed : kDefaultRunSpeed;
+    return std::to_string(kRunSpeeds[k].milliseconds);
+}
+
+}  // namespace kestrom

@@ -1,0 +1,236 @@
+// Which moves glide, the way a gliding disc takes, how long it takes, and the remembered view
+// settings read back value by value.
+
+#include "glide.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "board_fixture.h"
+#include "demo.h"
+#include "dragging.h"
+#include "geometry.h"
+#include "history.h"
+#include "keyboard.h"
+#include "resize.h"
+#include "trace.h"
+#include "view_settings.h"
+
+namespace kestrom::test {
+namespace {
+
+using Action = std::function<void(Board&)>;
+
+// Drags the top disc of `fromPeg` with the left button and lets it go over the middle of
+// `toPeg`, as a hand does.
+void dragTo(Board& b, int fromPeg, int toPeg) {
+    const Int16 label = b.s.pegStack[fromPeg][b.s.pegStack[fromPeg][0]];
+    const float grabX = b.view.width(Control::Disc, label) / 2;
+    const float grabY = b.view.height(Control::Disc, label) / 2;
+    pressDisc(b.s, b.view, label, kLeftButton, 0, grabX, grabY);
+    const float overPegX = b.view.windowWidth() * float(2 * toPeg - 1) / 6;
+    const float dx = overPegX - (b.view.left(Control::Disc, label) + grabX);
+    const float dy = 1000 - (b.view.top(Control::Disc, label) + grabY);
+    dragDisc(b.s, b.view, label, kLeftButton, 0, grabX + dx, grabY + dy);
+    releaseDisc(b.s, b.view, label, kLeftButton, 0, grabX, grabY);
+}
+
+struct GlideCase {
+    const char* name;
+    Action before;  // brings a 3-disc game to where the action is taken, glides forgotten after
+    Action action;
+    int glidingDisc;  // the disc number that glides, 0 = no glide at all
+};
+
+const GlideCase kGlideCases[] = {
+    {"MouseDropLandsWithoutGlide", [](Board&) {}, [](Board& b) { dragTo(b, 1, 3); }, 0},
+    {"MouseDropOnNarrowerDiscGlidesBack", [](Board& b) { b.drop(3, 3); },
+     [](Board& b) { dragTo(b, 1, 3); }, 2},
+    {"MouseDropOnItsOwnPegGlidesBack", [](Board&) {}, [](Board& b) { dragTo(b, 1, 1); }, 1},
+    {"PegKeyMoveGlides", [](Board& b) { pegKey(b.s, b.view, 1); },
+     [](Board& b) { pegKey(b.s, b.view, 3); }, 1},
+    {"PegKeyLiftDoesNotGlide", [](Board&) {}, [](Board& b) { pegKey(b.s, b.view, 1); }, 0},
+    {"DemonstrationStepGlides", [](Board& b) { demonstrationStep(b.s, b.view); },
+     [](Board& b) { demonstrationStep(b.s, b.view); }, 2},
+    {"DecompositionCallLineDoesNotGlide", [](Board&) {},
+     [](Board& b) { decompositionStep(b.s, b.view); }, 0},
+    {"DecompositionMoveGlides",
+     [](Board& b) {
+         for (int k = 0; k < 3; ++k) decompositionStep(b.s, b.view);
+     },
+     [](Board& b) { decompositionStep(b.s, b.view); }, 1},
+    {"UndoGlides", [](Board& b) { b.drop(3, 3); }, [](Board& b) { undoStep(b.s, b.view); }, 1},
+    {"RedoGlides",
+     [](Board& b) {
+         dragTo(b, 1, 3);
+         undoStep(b.s, b.view);
+     },
+     [](Board& b) { redoStep(b.s, b.view); }, 1},
+    {"NewGameDoesNotGlide", [](Board& b) { b.drop(3, 3); },
+     [](Board& b) { chooseDiscCount(b.s, b.view, 3); }, 0},
+};
+
+class MovesThatGlide : public ::testing::TestWithParam<GlideCase> {};
+
+TEST_P(MovesThatGlide, GlideExactlyWhenTheProgramMovesTheDisc) {
+    const GlideCase& c = GetParam();
+    Board b(9000, 7500, 3);
+    c.before(b);
+    b.view.glides.clear();
+    c.action(b);
+    if (c.glidingDisc == 0) {
+        EXPECT_TRUE(b.view.glides.empty()) << b.view.glides.size() << " glides";
+        return;
+    }
+    ASSERT_EQ(b.view.glides.size(), 1u);
+    const Glide& g = b.view.glides.front();
+    EXPECT_EQ(b.s.discCount + 1 - g.label, c.glidingDisc);
+    // The glide ends where the disc now stands, which the game has already set.
+    EXPECT_EQ(g.toLeft, b.view.left(Control::Disc, g.label));
+    EXPECT_EQ(g.toTop, b.view.top(Control::Disc, g.label));
+    EXPECT_TRUE(g.fromLeft != g.toLeft || g.fromTop != g.toTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Glides, MovesThatGlide, ::testing::ValuesIn(kGlideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A demonstration's first move, sampled along its way: up its peg, over every peg's top, across,
+// and down onto its new place, never backwards.
+TEST(GlideWay, LeavesUpwardPassesAbovePegsAndEndsOnItsPlace) {
+    Board b(9000, 7500, 3);
+    demonstrationStep(b.s, b.view);  // disc 1 from peg 1 to peg 3
+    ASSERT_EQ(b.view.glides.size(), 1u);
+    const Glide g = b.view.glides.front();
+    const float pegTop = b.view.top(Control::PegBar, 1);
+    const float discHeight = b.view.height(Control::Disc, g.label);
+
+    DiscPlace previous = glidePlace(g, 0);
+    EXPECT_EQ(previous.left, g.fromLeft);
+    EXPECT_EQ(previous.top, g.fromTop);
+    bool crossedAbovePegs = true;
+    for (int k = 1; k <= 100; ++k) {
+        const DiscPlace p = glidePlace(g, k / 100.0);
+        SCOPED_TRACE(k);
+        EXPECT_GE(p.left, previous.left);  // peg 1 to peg 3: never back to the left
+        if (p.left != g.fromLeft && p.left != g.toLeft)
+            crossedAbovePegs &= p.top + discHeight < pegTop;
+        if (p.left == g.fromLeft) {
+            EXPECT_LE(p.top, previous.top);  // straight up its peg
+        }
+        if (p.left == g.toLeft && previous.left == g.toLeft) {
+            EXPECT_GE(p.top, previous.top);  // straight down onto its place
+        }
+        previous = p;
+    }
+    EXPECT_TRUE(crossedAbovePegs);
+    EXPECT_EQ(glidePlace(g, 1).left, g.toLeft);
+    EXPECT_EQ(glidePlace(g, 1).top, g.toTop);
+    // Eased: the first and last hundredths of the time cover far less than a hundredth of the
+    // way each.
+    const double way = (g.fromTop - g.overTop) + (g.toLeft - g.fromLeft) + (g.toTop - g.overTop);
+    EXPECT_LT(g.fromTop - glidePlace(g, 0.01).top, way / 1000);
+    EXPECT_LT(g.toTop - glidePlace(g, 0.99).top, way / 1000);
+}
+
+TEST(GlideLength, ASingleStepTakesAThirdOfASecondARunAtMostHalfItsInterval) {
+    const std::map<int, int> expected = {{0, 330}, {1000, 330}, {250, 125}, {50, 0}, {10, 0}};
+    for (const auto& [interval, milliseconds] : expected)
+        EXPECT_EQ(glideMilliseconds(interval), milliseconds) << "interval " << interval;
+}
+
+TEST(TextSize, StepsThroughTheSizesAndStopsAtBothEnds) {
+    const std::map<int, std::pair<int, int>> expected = {{100, {125, 100}}, {125, {150, 100}},
+                                                         {150, {200, 125}}, {200, {250, 150}},
+                                                         {250, {300, 200}}, {300, {300, 250}}};
+    for (const auto& [size, steps] : expected) {
+        EXPECT_EQ(largerTextSize(size), steps.first) << size;
+        EXPECT_EQ(smallerTextSize(size), steps.second) << size;
+    }
+}
+
+// Larger text makes the captions and the counter grow, and the boxes start below the captions;
+// the normal size gives back the designed controls exactly.
+TEST(TextSize, CaptionsAndCounterGrowWithTheirText) {
+    Board b(14730 + 240, 7875 + 1000, 3);
+    const FakeControl caption = b.view.at(Control::PegCaption, 2);
+    const FakeControl counter = b.view.at(Control::MoveCounter, 0);
+    const float boxTop = b.view.top(Control::MoveLogBox, 0);
+    sizeTextControls(b.view, 300);
+    layOutBoard(b.s, b.view);
+    EXPECT_EQ(b.view.width(Control::PegCaption, 2), 3 * caption.width);
+    EXPECT_EQ(b.view.height(Control::MoveCounter, 0), 3 * counter.height);
+    EXPECT_EQ(b.view.top(Control::MoveLogBox, 0),
+              b.view.top(Control::PegCaption, 1) + b.view.height(Control::PegCaption, 1));
+    EXPECT_GT(b.view.top(Control::MoveLogBox, 0), boxTop);
+    sizeTextControls(b.view, kNormalTextSize);
+    layOutBoard(b.s, b.view);
+    const FakeControl back = b.view.at(Control::PegCaption, 2);
+    EXPECT_EQ(back.left, caption.left);
+    EXPECT_EQ(back.width, caption.width);
+    EXPECT_EQ(back.height, caption.height);
+    EXPECT_EQ(b.view.top(Control::MoveLogBox, 0), boxTop);
+    EXPECT_EQ(b.view.left(Control::MoveCounter, 0), counter.left);
+}
+
+struct StoredCase {
+    const char* name;
+    std::map<std::string_view, std::string> stored;
+    int textSize;
+    bool glides;
+    int runSpeed;
+};
+
+const StoredCase kStoredCases[] = {
+    {"Nothing", {}, 100, true, kDefaultRunSpeed},
+    {"Good", {{kTextSizeKey, "250"}, {kGlidesKey, "false"}, {kRunSpeedKey, "10"}}, 250, false, 3},
+    {"Empty", {{kTextSizeKey, ""}, {kGlidesKey, ""}, {kRunSpeedKey, ""}}, 100, true, 1},
+    {"Garbage",
+     {{kTextSizeKey, "2x0"}, {kGlidesKey, "yes"}, {kRunSpeedKey, "\xff\xfe"}},
+     100,
+     true,
+     1},
+    {"OutOfRange",
+     {{kTextSizeKey, "175"}, {kGlidesKey, "TRUE"}, {kRunSpeedKey, "-1000"}},
+     100,
+     true,
+     1},
+    {"Huge", {{kTextSizeKey, "99999999999999999999"}, {kRunSpeedKey, "1000 "}}, 100, true, 1},
+    {"OneBadOthersKept",
+     {{kTextSizeKey, "300"}, {kGlidesKey, "0"}, {kRunSpeedKey, "50"}},
+     300,
+     true,
+     2},
+};
+
+class StoredSettings : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredSettings, EachBadValueIsItsDefault) {
+    const StoredCase& c = GetParam();
+    const ViewSettings read = readViewSettings([&](std::string_view key) {
+        const auto found = c.stored.find(key);
+        return found == c.stored.end() ? std::nullopt : std::optional<std::string>(found->second);
+    });
+    EXPECT_EQ(read.textSize, c.textSize);
+    EXPECT_EQ(read.glides, c.glides);
+    EXPECT_EQ(read.runSpeed, c.runSpeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoredSettings, ::testing::ValuesIn(kStoredCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoredSettingsText, WhatIsWrittenReadsBackTheSame) {
+    ViewSettings kept{200, false, 0};
+    const std::map<std::string_view, std::string> stored = {{kTextSizeKey, textSizeText(kept)},
+                                                            {kGlidesKey, glidesText(kept)},
+                                                            {kRunSpeedKey, runSpeedText(kept)}};
+    const ViewSettings read = readViewSettings(
+        [&](std::string_view key) { return std::optional<std::string>(stored.at(key)); });
+    EXPECT_EQ(read.textSize, 200);
+    EXPECT_FALSE(read.glides);
+    EXPECT_EQ(read.runSpeed, 0);
+}
+
+}  // namespace
+}  // namespace kestrom::test
