@@ -41,6 +41,10 @@ function kestromBoard(game) {
     clientWidth = client.clientWidth;
     clientHeight = client.clientHeight;
   }
+  // An engine that cannot clip the board without letting it scroll has it put back at once.
+  client.addEventListener('scroll', () => {
+    client.scrollTop = client.scrollLeft = 0;
+  });
   new ResizeObserver(() => {
     const [width, height] = [clientWidth, clientHeight];
     measureClient();

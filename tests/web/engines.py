@@ -219,6 +219,7 @@ class WebKit(_Selenium):
         # MiniBrowser takes its languages from the locale's LANGUAGE list.
         env = dict(os.environ, DISPLAY=self.display.display)
         env["LANGUAGE"] = ":".join(lang.replace("-", "_") for lang in languages.split(","))
+        env["LANG"] = env["LC_ALL"] = languages.split(",")[0].replace("-", "_") + ".UTF-8"
         self.env = env
         port = _free_port()
         self.service = subprocess.Popen(
@@ -378,6 +379,8 @@ class Firefox(Engine):
         except Exception:
             self.process.kill()
             self.process.wait()
+        finally:
+            self.process.stdout.close()
 
 
 def start(name, languages="zh-CN,zh", size=WINDOW_SIZE):

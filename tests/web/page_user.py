@@ -71,6 +71,7 @@ return {
   captions: [...client.querySelectorAll('.caption')].filter(shown)
     .map(e => [e.textContent, ...place(e)]),
   client: [client.clientWidth, client.clientHeight],
+  viewport: [innerWidth, innerHeight],
   origin: [origin.left, origin.top],
 };
 """
@@ -112,6 +113,7 @@ def comparable(seen):
     out = dict(seen)
     out.pop("client", None)
     out.pop("origin", None)
+    out.pop("viewport", None)
     for key in ("greyed", "checked"):
         out[key] = sorted(ENTRY_COMMANDS.get(name, name) for name in seen[key])
     out["box"] = list(out["box"]) if out["box"] else None
@@ -141,6 +143,7 @@ class PageUser:
         self.events = []
         self.client = None  # the client area's size as the page opened
         self.origin = (0, 0)  # the client area's corner in the viewport
+        self.viewport = (0, 0)
         self.held = 0  # buttons held, as the game counts them
         self.boxes_seen = []
 
@@ -155,6 +158,7 @@ class PageUser:
         seen = self.js(SEEN_JS)
         self.events, self.held, self.boxes_seen = [], 0, []
         self.client, self.origin = tuple(seen["client"]), tuple(seen["origin"])
+        self.viewport = tuple(seen["viewport"])
         return self
 
     def js(self, body, *args):
@@ -218,7 +222,7 @@ class PageUser:
         self.settle()
         self.settle()
         seen = self.js(SEEN_JS)
-        self.origin = tuple(seen["origin"])
+        self.origin, self.viewport = tuple(seen["origin"]), tuple(seen["viewport"])
         self.note("client %d %d" % tuple(seen["client"]))
         return tuple(seen["client"])
 
@@ -272,7 +276,9 @@ class PageUser:
                 continue
             keys.append({"type": "pause", "duration": 0})
             if step[0] == "move":
-                x, y = int(round(step[1])), int(round(step[2]))
+                # Within the viewport, where a pointer can be.
+                x = min(max(int(round(step[1])), 0), self.viewport[0] - 1)
+                y = min(max(int(round(step[2])), 0), self.viewport[1] - 1)
                 pointer.append({"type": "pointerMove", "x": x, "y": y, "origin": "viewport",
                                 "duration": 0})
                 if note:
@@ -313,14 +319,14 @@ class PageUser:
         """Drags disc number `disc` from a point inside it to `to` (a peg number, or a point
         (x, y) in the viewport) with a pointer of `kind`, holding `button`. `chord` presses
         another button on the way: ("press", b) keeps it down to the end, ("click", b) lets it go
-        again before the end. `keys` are pressed half-way. Returns where the disc was drawn at
-        each move with a button held, as the page drew it then: [(pointer x, y, the disc's
-        left, top)]."""
+        again before the end. `keys` are pressed half-way. Returns where the pointer pressed and
+        the disc stood then, and where the disc was drawn at each move with a button held, as
+        the page drew it then: [(pointer x, y, the disc's left, top)]."""
         left, top, right, bottom = self.disc_place(disc)
         start = (left + min(20, (right - left) / 3), (top + bottom) / 2)
-        end = tuple(self.peg_middle(to)) if isinstance(to, int) else to
-        half = (start[0] + (end[0] - start[0]) / 2, start[1] - 60)
-        steps = [("move",) + start, ("down", button), ("move", start[0] + 7, start[1] - 15),
+        end = tuple(self.peg_middle(to) if isinstance(to, int) else to)
+        half = (start[0] + (end[0] - start[0]) / 2, max(2, start[1] - 60))
+        steps = [("move",) + start, ("down", button), ("move", start[0] + 7, max(2, start[1] - 15)),
                  ("move",) + half]
         steps += [("key", k) for k in keys]
         if chord:
@@ -332,7 +338,8 @@ class PageUser:
             steps.append(("up", chord[1]))
         self.js(WATCH_DRAG_JS)
         self.pointer(kind, steps)
-        return [tuple(s) for s in self.js("return window.kestromDrag;")]
+        pressed = (round(start[0]), round(start[1]), left, top)
+        return [pressed] + [tuple(s) for s in self.js("return window.kestromDrag;")]
 
     # ---- Reading ---------------------------------------------------------------------------
     def seen(self):

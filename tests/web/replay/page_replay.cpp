@@ -148,7 +148,12 @@ void PageReplay::handleWhileBoxUp(const PageEvent& e) {
 void PageReplay::atMessage(const std::string& body, const std::string& title) {
     // A box brought up in mid-drag puts the disc held by the pointer back on its peg first.
     if (state_->liftedLabel == 0) endDrag(*state_, *view_);
-    box_ = {title, body};
+    // The box shows each CR LF as one line break.
+    auto shown = [](std::string text) {
+        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+        return text;
+    };
+    box_ = {shown(title), shown(body)};
     record();
     while (next_ < events_->size()) {
         const PageEvent& e = (*events_)[next_++];
