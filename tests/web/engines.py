@@ -216,10 +216,14 @@ class WebKit(_Selenium):
 
     def __init__(self, languages="zh-CN,zh", size=WINDOW_SIZE):
         self.display = VirtualDisplay()
-        # MiniBrowser takes its languages from the locale's LANGUAGE list.
-        env = dict(os.environ, DISPLAY=self.display.display)
-        env["LANGUAGE"] = ":".join(lang.replace("-", "_") for lang in languages.split(","))
-        env["LANG"] = env["LC_ALL"] = languages.split(",")[0].replace("-", "_") + ".UTF-8"
+        # WebKitGTK's browser languages are the C library's locale for messages, and this
+        # machine has no locale but C: with none set WebKit says "en-US", with C.UTF-8 it says
+        # "C", which stands for a browser in a language other than English.
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        env["DISPLAY"] = self.display.display
+        if not languages.startswith("en"):
+            env["LANG"] = "C.UTF-8"
         self.env = env
         port = _free_port()
         self.service = subprocess.Popen(

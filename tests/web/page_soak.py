@@ -194,7 +194,12 @@ def main():
                       user.client[0], user.client[1], events_file,
                       "\n  ".join(user.events[max(0, written - 40):written])))
 
-        if not soak.run(args.events, report):
+        try:
+            passed = soak.run(args.events, report)
+        except Exception:
+            print("the soak broke off after these events:\n  " + "\n  ".join(user.events[-40:]))
+            raise
+        if not passed:
             return 1
         print("page soak: seed %d, %d events: the page showed what the game code shows after "
               "every one (%s)" % (args.seed, args.events,

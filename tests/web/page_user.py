@@ -339,7 +339,12 @@ class PageUser:
         self.js(WATCH_DRAG_JS)
         self.pointer(kind, steps)
         pressed = (round(start[0]), round(start[1]), left, top)
-        return [pressed] + [tuple(s) for s in self.js("return window.kestromDrag;")]
+        moves = self.js("return window.kestromDrag;")
+        if moves is None:
+            raise AssertionError("the page was opened again during the drag: %r" % self.js(
+                "return [location.href, performance.getEntriesByType('navigation')[0].type, "
+                "document.documentElement.dataset.ready]"))
+        return [pressed] + [tuple(s) for s in moves]
 
     # ---- Reading ---------------------------------------------------------------------------
     def seen(self):

@@ -23,12 +23,23 @@ namespace {
 
 // Every key of the game's commands, and the command it gives.
 const std::map<std::string, std::string> kKeyCommands = {
-    {"F1", "intro"},         {"F2", "again"},        {"F3", "minimum"},
-    {"F4", "list"},          {"F5", "demo"},         {"F6", "decomp"},
-    {"Shift+F1", "help"},    {"F12", "hint"},        {"Control+Z", "undo"},
-    {"Control+Y", "redo"},   {"Control+Shift+Z", "redo"}, {"Shift+F5", "demo-run"},
-    {"Shift+F6", "decomp-run"}, {"F7", "peg1"},      {"F8", "peg2"},
-    {"F9", "peg3"},          {"Escape", "put-back"},
+    {"F1", "intro"},
+    {"F2", "again"},
+    {"F3", "minimum"},
+    {"F4", "list"},
+    {"F5", "demo"},
+    {"F6", "decomp"},
+    {"Shift+F1", "help"},
+    {"F12", "hint"},
+    {"Control+Z", "undo"},
+    {"Control+Y", "redo"},
+    {"Control+Shift+Z", "redo"},
+    {"Shift+F5", "demo-run"},
+    {"Shift+F6", "decomp-run"},
+    {"F7", "peg1"},
+    {"F8", "peg2"},
+    {"F9", "peg3"},
+    {"Escape", "put-back"},
 };
 
 using Command = void (*)(GameState&, BoardView&);
@@ -82,6 +93,15 @@ PageReplay::PageReplay(int clientWidth, int clientHeight)
     view.at(Control::DiscCountEntry, 1);
     buildBoard(*state_, view);
     layOutBoard(*state_, view);
+    showHistoryState();
+}
+
+// The menu greys its entries once a handler has finished: while a box holds a handler, the
+// entries stay as they were before it.
+void PageReplay::showHistoryState() {
+    greyed_.clear();
+    if (!canUndo(*state_)) greyed_.push_back("undo");
+    if (!canRedo(*state_)) greyed_.push_back("redo");
 }
 
 std::vector<std::string> PageReplay::run(const std::vector<PageEvent>& events) {
@@ -96,6 +116,7 @@ std::vector<std::string> PageReplay::run(const std::vector<PageEvent>& events) {
                 layoutWaits_ = false;
                 layOutBoard(*state_, *view_);
             }
+            showHistoryState();
             record();
         }
     } catch (const EventsEnd&) {
@@ -179,7 +200,8 @@ void PageReplay::give(const std::string& command) {
         return;
     }
     stopRun();  // any other command ends a self-running demonstration first
-    if (command.rfind("discs", 0) == 0) return chooseDiscCount(s, view, Int16(std::stoi(command.substr(5))));
+    if (command.rfind("discs", 0) == 0)
+        return chooseDiscCount(s, view, Int16(std::stoi(command.substr(5))));
     if (auto c = kCommands.find(command); c != kCommands.end()) c->second(s, view);
 }
 
@@ -252,20 +274,17 @@ int PageReplay::discUnderPointer() const {
 }
 
 std::string PageReplay::seen() const {
-    const GameState& s = *state_;
     const PixelView& view = *view_;
     StateJson json;
     json.box(box_ ? &box_->first : nullptr, box_ ? &box_->second : nullptr);
     json.text("counter", view.at(Control::MoveCounter, 0).caption);
     json.text("log", view.shownText(Control::MoveLogBox));
     json.text("strategy", view.shownText(Control::StrategyBox));
-    std::vector<std::string> greyed, checked;
-    if (!canUndo(s)) greyed.push_back("undo");
-    if (!canRedo(s)) greyed.push_back("redo");
+    std::vector<std::string> checked;
     if (running_ == AutoRun::Demonstration) checked.push_back("demo-run");
     if (running_ == AutoRun::Decomposition) checked.push_back("decomp-run");
     checked.push_back("speed" + std::to_string(speed_));
-    json.names("greyed", greyed);
+    json.names("greyed", greyed_);
     json.names("checked", checked);
     for (Control c : {Control::Disc, Control::PegBar, Control::PegCaption}) {
         std::vector<StateJson::Shown> shown;
@@ -275,7 +294,9 @@ std::string PageReplay::seen() const {
             shown.push_back({c == Control::PegBar ? std::string() : p.caption, p.left, p.top,
                              p.width, p.height});
         }
-        json.controls(c == Control::Disc ? "discs" : c == Control::PegBar ? "pegs" : "captions",
+        json.controls(c == Control::Disc     ? "discs"
+                      : c == Control::PegBar ? "pegs"
+                                             : "captions",
                       shown);
     }
     return json.done();

@@ -41,6 +41,7 @@ class PageReplay {
     int discUnderPointer() const;
     // x and y of the pointer inside disc label `index`, in twips, as the disc hears of them.
     std::pair<float, float> insideDisc(int index) const;
+    void showHistoryState();
     void record();
     std::string seen() const;
 
@@ -48,6 +49,7 @@ class PageReplay {
     std::unique_ptr<PixelView> view_;
     std::optional<AutoRun> running_;
     int speed_ = kDefaultRunSpeed;
+    std::vector<std::string> greyed_;  // the entries greyed when the last handler finished
     std::optional<std::pair<std::string, std::string>> box_;  // title, body
     bool layoutWaits_ = false;  // the window changed size while a box was up
     double x_ = 0, y_ = 0;

@@ -17,8 +17,10 @@ struct PixelControl {
     int left = 0, top = 0, width = 0, height = 0;
     std::string caption;
     bool visible = true;
-    int front = 0;  // brought to the front: higher is drawn over lower, and over those never brought
-    int created = 0;  // order of creation, which decides between controls never brought to the front
+    int front =
+        0;  // brought to the front: higher is drawn over lower, and over those never brought
+    int created =
+        0;  // order of creation, which decides between controls never brought to the front
 };
 
 class PixelView : public BoardView {
