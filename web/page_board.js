@@ -133,6 +133,13 @@ function kestromBoard(game) {
     gesture = null;
     if (disc) game.call('kestrom_disc_pointer', disc.kestromIndex, CANCEL, 0, 0, 0);
   });
+  // The browser drags nothing off the board by itself (text selected on the page, caught by a
+  // press beside the discs): it would take the pointer and the keys away from the game until
+  // the button is let go. What is selected in a text box can still be dragged.
+  client.addEventListener('dragstart', (e) => {
+    const from = e.target.closest ? e.target : e.target.parentElement;
+    if (!from || !from.closest('.box')) e.preventDefault();
+  });
   client.addEventListener('contextmenu', (e) => {
     if (e.target.closest('.disc')) e.preventDefault();
   });
