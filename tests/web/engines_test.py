@@ -186,7 +186,6 @@ class Commands(EngineTest):
                     "Shift+F6"):
             with self.subTest(key=key):
                 user = self.user = self.open()
-                user.click("speed0")  # a run started by its key makes no second step meanwhile
                 user.choose_discs(3)
                 self.assertTrue(user.key_was_prevented(key), "the browser's own action for " + key)
                 self.assertAsNative(key)
@@ -222,7 +221,6 @@ class Commands(EngineTest):
     def test_a_greyed_entrys_key_leaves_a_running_demonstration_running(self):
         user = self.user
         user.choose_discs(10)
-        user.click("speed2")
         user.press("Shift+F5")
         self.assertIn("redo", user.seen()["greyed"])
         for step in ("Control+Y", "Control+Shift+Z", "click"):
@@ -230,23 +228,27 @@ class Commands(EngineTest):
                 user.click("redo")
             else:
                 user.press(step)
-            moves = int(user.counter() or 0)
             self.assertIn("demo-run", user.seen()["checked"], "the run after " + step)
-            user.wait_until(lambda: int(user.counter() or 0) > moves,
-                            "the demonstration to go on after " + step)
+            moves = int(user.counter())
+            user.tick()
+            self.assertEqual(int(user.counter()), moves + 1, "the run's next step after " + step)
+            self.assertAsNative("the run after " + step)
         user.press("Shift+F5")
         self.assertNotIn("demo-run", user.seen()["checked"])
+        self.assertAsNative("the run stopped")
 
-    def test_decomposition_at_the_fastest_speed_runs_to_its_end(self):
+    def test_decomposition_runs_to_its_end(self):
         user = self.user
         user.choose_discs(4)
         user.click("speed3")
         user.click("decomp-run")
-        user.wait_until(user.box, "the congratulation", seconds=60)
+        # The 30 events of the decomposition: the first at once, the others as the run's clock
+        # ticks, the last of them bringing up the congratulation.
+        for _ in range(29):
+            self.assertIsNone(user.box())
+            user.tick()
         self.assertEqual(user.answer(), ("恭喜", "恭喜您在15次移动后完成任务！！"))
-        # The 30 events of the decomposition: the first at once, the others on the run's clock,
-        # the last of them bringing up the congratulation.
-        user.events[-1:-1] = ["tick"] * 29
+        self.assertNotIn("decomp-run", user.seen()["checked"])
         self.assertEqual(user.board(), "1: | 2: | 3: 4 3 2 1")
         self.assertAsNative("a decomposition of four discs run to its end")
 

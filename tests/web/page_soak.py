@@ -12,7 +12,7 @@ Escape, every command's key (F1 to F6, F12, Shift+F1, Shift+F5, Shift+F6, Ctrl+Z
 Ctrl+Shift+Z) whether its entry is greyed or not; clicks on entries, disc counts and speeds;
 typing at the end of a text box; the window resized; the run's clock ticking; every message box
 answered by Enter, Escape or its button, and other events tried while it is up. The run's clock
-is the test's: the page's timers with a delay wait until the soak fires them.
+is the test's (page_user.py): the page's timers with a delay wait until the soak fires them.
 
 On the first event after which the two differ it stops and prints that event, the difference
 and the events that lead there (all of them are written to a file beside), and exits 1.
@@ -29,32 +29,6 @@ import time
 import engines
 from kestrom_page import file_url
 from page_user import COMMANDS, PageUser, comparable, difference
-
-# The page's timers with a delay are held for the soak to fire, one at a time, as its clock
-# ticks; those without one (what the page puts off until a box is answered) run as usual.
-CLOCK_JS = """
-(() => {
-  const realSetTimeout = window.setTimeout, realClearTimeout = window.clearTimeout;
-  const held = new Map();
-  let next = 1 << 30;
-  window.setTimeout = (f, delay, ...args) => {
-    if (!(delay > 0)) return realSetTimeout(f, delay, ...args);
-    held.set(++next, () => f(...args));
-    return next;
-  };
-  window.clearTimeout = (id) => { if (!held.delete(id)) realClearTimeout(id); };
-  window.kestromClock = {
-    fire() {
-      const first = held.keys().next();
-      if (first.done) return false;
-      const f = held.get(first.value);
-      held.delete(first.value);
-      f();
-      return true;
-    },
-  };
-})();
-"""
 
 KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F12", "Escape", "Shift+F1",
         "Shift+F5", "Shift+F6", "Control+Z", "Control+Y", "Control+Shift+Z", "Enter"]
@@ -93,9 +67,7 @@ class Soak:
             user.click(command)
             return "click " + command
         if roll < (0.92 if running else 0.78):
-            user.js("return window.kestromClock.fire();")
-            user.note("tick")
-            user.settle()
+            user.tick()
             self.tally["ticks"] += 1
             return "tick"
         if roll < 0.96 or seen["box"]:
@@ -176,7 +148,6 @@ def main():
     shutil.copyfile(args.page, page)
     engine = engines.Chromium()
     try:
-        engine.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CLOCK_JS})
         user = PageUser(engine, file_url(page), args.replay).open()
         soak = Soak(user, args.seed)
         print("page soak: seed %d, %d events, client %dx%d"

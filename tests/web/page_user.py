@@ -8,7 +8,8 @@ native replay (web_page_replay) writes it. Every event is written down as the re
 so `expected()` tells what the game code itself shows after each one, routed as the desktop
 routes it.
 
-New features of the page come in as new verbs here (a glide's clock, a text size, full screen),
+The clock of the self-running demonstrations is the test's (`tick`). New features of the page
+come in as new verbs here (a glide's clock, a text size, full screen),
 each a line of the event list once the replay knows it too.
 """
 
@@ -74,6 +75,35 @@ return {
   viewport: [innerWidth, innerHeight],
   origin: [origin.left, origin.top],
 };
+"""
+
+# The clock of the page's self-running demonstrations is the test's: the page's timers with a
+# delay are held for the test to fire, one at a time (`tick`); those without one (what the page
+# puts off until a box is answered) run as usual. The page looks its timers up as it sets them,
+# so the clock can be put in once the page has opened, before any run has started.
+CLOCK_JS = """
+if (window.kestromClock) return;
+(() => {
+  const realSetTimeout = window.setTimeout, realClearTimeout = window.clearTimeout;
+  const held = new Map();
+  let next = 1 << 30;
+  window.setTimeout = (f, delay, ...args) => {
+    if (!(delay > 0)) return realSetTimeout(f, delay, ...args);
+    held.set(++next, () => f(...args));
+    return next;
+  };
+  window.clearTimeout = (id) => { if (!held.delete(id)) realClearTimeout(id); };
+  window.kestromClock = {
+    fire() {
+      const first = held.keys().next();
+      if (first.done) return false;
+      const f = held.get(first.value);
+      held.delete(first.value);
+      f();
+      return true;
+    },
+  };
+})();
 """
 
 # Where the disc under the pointer is drawn at each move with a button held, once the page has
@@ -154,6 +184,7 @@ class PageUser:
             lambda: self.js("return document.documentElement.dataset.ready === '1'"),
             "the page to say its board is ready",
         )
+        self.js(CLOCK_JS)
         self.settle()
         seen = self.js(SEEN_JS)
         self.events, self.held, self.boxes_seen = [], 0, []
@@ -213,6 +244,12 @@ class PageUser:
         self.engine.perform([{"type": "key", "id": "keyboard", "actions": text_actions(text)}])
         self.js("document.activeElement.blur();")
         self.note("type %s %s" % (box, text))
+        self.settle()
+
+    def tick(self):
+        """The self-running demonstration's clock ticks: the page's timer fires, if one is set."""
+        self.js("window.kestromClock.fire();")
+        self.note("tick")
         self.settle()
 
     def resize(self, width, height):
