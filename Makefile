@@ -9,6 +9,9 @@
 #                       plus a short run of the file-shift fuzzer
 # make translations     refreshes translations/*.ts from the texts marked in the code
 # make fuzz             fuzzes the file shift for FUZZ_SECONDS (default 60)
+# make soak-page SEED=1 EVENTS=5000  a long random game in the page in Chromium, compared after
+#                       every event with what the game code shows for the same events; a failure
+#                       names the first event where they part and writes the events before it
 # make mutants          breaks game/ and cipher/ on purpose, one small fault at a time, and
 #                       reports how many the tests catch (slow, on demand only;
 #                       MUTANTS="name ..." runs just those)
@@ -25,7 +28,7 @@ endif
 PACKAGE_BUILD ?= $(BUILD)/package
 WEB_BUILD     ?= build/web
 
-.PHONY: all setup build run test bench package screenshots fuzz translations mutants web clean
+.PHONY: all setup build run test soak-page bench package screenshots fuzz translations mutants web clean
 
 all: build
 
@@ -51,6 +54,12 @@ TESTED += web
 endif
 test: $(TESTED)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+SEED   ?= 1
+EVENTS ?= 5000
+soak-page: build web
+	@/usr/bin/python3 tests/web/page_soak.py $(WEB_BUILD)/kestrom.html $(BUILD)/bin/web_page_replay \
+	  --seed $(SEED) --events $(EVENTS)
 
 bench: build web
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done

@@ -2,7 +2,8 @@
 # Installs what the build, the program and the tests need, from Debian's packages only; with
 # `package`, `screenshots` or `mutants`, also what that make target needs.
 # Idempotent: packages already present are not touched, and apt-get is not called at all
-# when nothing is missing.
+# when nothing is missing; npm ci runs only when the Firefox tests' client is missing or behind
+# its lock file.
 set -euo pipefail
 
 packages=(
@@ -15,8 +16,11 @@ packages=(
   librsvg2-bin
   # the package test: CPack's dependency search, and the desktop and software-centre checks
   dpkg-dev file desktop-file-utils appstream
-  # the page's tests: Debian's Chromium driven through WebDriver, from Debian's Python
+  # the page's tests: Debian's Chromium driven through WebDriver, from Debian's Python; Firefox
+  # ESR (driven over WebDriver BiDi by puppeteer-core under node); WebKit's MiniBrowser with its
+  # WebDriver, under a virtual X display whose mouse xdotool moves
   chromium chromium-driver python3 python3-selenium
+  firefox-esr webkit2gtk-driver xvfb xauth xdotool
   # the page: the game compiled to WebAssembly by Debian's emscripten
   emscripten
 )
@@ -29,20 +33,39 @@ for extra in "$@"; do
   esac
 done
 
+# node and npm for puppeteer-core: Debian's, unless the machine has its own already.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-  sudo="sudo"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo="sudo"
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  # Another process may hold apt's lock on a shared machine: wait for it.
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    $sudo apt-get update -q && $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -q \
+      --no-install-recommends "${missing[@]}" && break
+    [ "$try" -eq 10 ] && exit 1
+    sleep 30
+  done
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# puppeteer-core for the Firefox tests, exactly as the lock file pins it, from the npm registry;
+# it downloads no browser (the tests use Debian's Firefox ESR).
+firefox_client="$(dirname "$0")/../tests/web/firefox"
+if [ ! -f "$firefox_client/node_modules/.package-lock.json" ] ||
+   [ "$firefox_client/package-lock.json" -nt "$firefox_client/node_modules/.package-lock.json" ]; then
+  echo "Installing puppeteer-core for the Firefox tests (npm ci in tests/web/firefox)"
+  (cd "$firefox_client" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -41,6 +41,10 @@ function kestromBoard(game) {
     clientWidth = client.clientWidth;
     clientHeight = client.clientHeight;
   }
+  // An engine that cannot clip the board without letting it scroll has it put back at once.
+  client.addEventListener('scroll', () => {
+    client.scrollTop = client.scrollLeft = 0;
+  });
   new ResizeObserver(() => {
     const [width, height] = [clientWidth, clientHeight];
     measureClient();
@@ -80,41 +84,61 @@ function kestromBoard(game) {
 
   // Discs under the pointer: mouse, finger and pen alike, a touch or a pen's contact being the
   // left button. Button states are the game's, 1 left, 2 right, 4 middle, as the browser numbers
-  // them too; the button that changed counts with those held, as the desktop counts it.
+  // them too; the button that changed counts with those held, as the desktop counts it. As on
+  // the desktop, the disc that got the first press of a gesture hears the whole gesture, until
+  // the last button is let go, and no other disc hears any of it; a gesture begun beside the
+  // discs reaches none. Which button went down or up is read from the buttons held before and
+  // after, not from the event's `button`: WebKit (Safari's engine) names a button there in
+  // plain moves once two buttons have been held together.
   const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3;
   const buttonBit = (button) => [1, 4, 2][button] || 0;
-  const discOf = (e) => (e.isPrimary && e.target.closest ? e.target.closest('.disc') : null);
+  const discOf = (e) => (e.target.closest ? e.target.closest('.disc') : null);
+  let gesture = null;  // while a button is held: {disc (or null), buttons held}
   function send(disc, event, buttons, e) {
     const box = disc.getBoundingClientRect();
     game.call('kestrom_disc_pointer', disc.kestromIndex, event, buttons & 7,
       e.clientX - box.left, e.clientY - box.top);
   }
 
-  client.addEventListener('pointerdown', (e) => {
-    const disc = discOf(e);
+  document.addEventListener('pointerdown', (e) => {
+    if (!e.isPrimary) return;
+    const disc = client.contains(e.target) ? discOf(e) : null;
+    gesture = {disc, buttons: e.buttons & 7};
     if (!disc) return;
     e.preventDefault();  // no text selection, no focus change, as a label on the desktop
     disc.setPointerCapture(e.pointerId);  // the disc keeps the pointer until it is released
     send(disc, DOWN, e.buttons, e);
   });
-  client.addEventListener('pointermove', (e) => {
-    const disc = discOf(e);
+  document.addEventListener('pointermove', (e) => {
+    if (!e.isPrimary || !gesture) return;
+    const before = gesture.buttons, now = e.buttons & 7;
+    gesture.buttons = now;
+    const disc = gesture.disc;
     if (!disc) return;
-    if (e.button === -1) {
-      if (e.buttons & 7) send(disc, MOVE, e.buttons, e);  // the desktop hears of moves with a button held
-    } else if (e.buttons & buttonBit(e.button)) {
-      send(disc, DOWN, e.buttons, e);  // another button pressed during a drag
-    } else {
-      send(disc, UP, e.buttons | buttonBit(e.button), e);  // one of several buttons released
-    }
+    const pressed = now & ~before, released = before & ~now;
+    if (pressed) send(disc, DOWN, now, e);  // another button pressed during a drag
+    if (released) send(disc, UP, now | released, e);  // one of several buttons released
+    if (!pressed && !released && now) send(disc, MOVE, now, e);
   });
-  client.addEventListener('pointerup', (e) => {
-    const disc = discOf(e);
-    if (disc) send(disc, UP, e.buttons | buttonBit(e.button), e);
+  document.addEventListener('pointerup', (e) => {
+    if (!e.isPrimary || !gesture) return;
+    const now = e.buttons & 7, released = (gesture.buttons & ~now) || buttonBit(e.button);
+    const disc = gesture.disc;
+    gesture = now ? {disc, buttons: now} : null;
+    if (disc) send(disc, UP, now | released, e);
   });
-  client.addEventListener('pointercancel', (e) => {
-    const disc = discOf(e);
+  document.addEventListener('pointercancel', (e) => {
+    if (!e.isPrimary || !gesture) return;
+    const disc = gesture.disc;
+    gesture = null;
     if (disc) game.call('kestrom_disc_pointer', disc.kestromIndex, CANCEL, 0, 0, 0);
+  });
+  // The browser drags nothing off the board by itself (text selected on the page, caught by a
+  // press beside the discs): it would take the pointer and the keys away from the game until
+  // the button is let go. What is selected in a text box can still be dragged.
+  client.addEventListener('dragstart', (e) => {
+    const from = e.target.closest ? e.target : e.target.parentElement;
+    if (!from || !from.closest('.box')) e.preventDefault();
   });
   client.addEventListener('contextmenu', (e) => {
     if (e.target.closest('.disc')) e.preventDefault();

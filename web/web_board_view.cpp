@@ -7,21 +7,11 @@
 #include <stdexcept>
 
 #include "page_calls.h"
-#include "window_design.h"
+#include "page_frame.h"
 
 namespace kestrom {
 
 namespace {
-
-// The page's board stands for the client area of the desktop window, and the game reads the
-// window's outer size, frame and menu bar included. This is the frame for which the layout puts
-// the strategy box's right edge 400 twips inside the window's right edge, and the move log's
-// bottom edge 1100 twips above its bottom edge, where the window's design has them: 205 twips
-// across and 1040 down, the borders, title bar and menu bar of a desktop window.
-constexpr int kFrameWidth =
-    kStrategyBoxPlace.left + kStrategyBoxPlace.width + 400 - kDesignedClientWidth;
-constexpr int kFrameHeight =
-    kMoveLogBoxPlace.top + kMoveLogBoxPlace.height + 1100 - kDesignedClientHeight;
 
 int control(Control c) {
     return int(c);
@@ -121,11 +111,11 @@ void WebBoardView::setText(Control c, std::string_view text, std::size_t kept) {
 }
 
 float WebBoardView::windowWidth() const {
-    return twips_.fromPixelsX(page::clientWidth()) + kFrameWidth;
+    return twips_.fromPixelsX(page::clientWidth()) + kPageFrameWidth;
 }
 
 float WebBoardView::windowHeight() const {
-    return twips_.fromPixelsY(page::clientHeight()) + kFrameHeight;
+    return twips_.fromPixelsY(page::clientHeight()) + kPageFrameHeight;
 }
 
 void WebBoardView::showMessage(const std::string& body, const std::string& title) {

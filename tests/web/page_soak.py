@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""A long random game in the page, in Debian's Chromium: random user events of every kind, and
+after each one the page's visible state compared with what the game code itself shows for the
+same events (web_page_replay, routed as the desktop routes them).
+
+Usage: page_soak.py <kestrom.html> <web_page_replay> [--seed S] [--events N]
+
+The events: drags by mouse and by finger from any disc shown (a covered one too) to a peg, a dead
+band, beside the board or over a text box, some with another button pressed and maybe let go on
+the way or a key pressed half-way, some begun with the right or the middle button; the peg keys,
+Escape, every command's key (F1 to F6, F12, Shift+F1, Shift+F5, Shift+F6, Ctrl+Z, Ctrl+Y,
+Ctrl+Shift+Z) whether its entry is greyed or not; clicks on entries, disc counts and speeds;
+typing at the end of a text box; the window resized; the run's clock ticking; every message box
+answered by Enter, Escape or its button, and other events tried while it is up. The run's clock
+is the test's (page_user.py): the page's timers with a delay wait until the soak fires them.
+
+On the first event after which the two differ it stops and prints that event, the difference
+and the events that lead there (all of them are written to a file beside), and exits 1.
+"""
+
+import argparse
+import os
+import random
+import shutil
+import sys
+import tempfile
+import time
+
+import engines
+from kestrom_page import file_url
+from page_user import COMMANDS, PageUser, comparable, difference
+
+KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F12", "Escape", "Shift+F1",
+        "Shift+F5", "Shift+F6", "Control+Z", "Control+Y", "Control+Shift+Z", "Enter"]
+CLICKS = [c for c in COMMANDS if not c.startswith("discs")]
+
+
+class Soak:
+    def __init__(self, user, seed):
+        self.user = user
+        self.random = random.Random(seed)
+        self.checkpoints = []  # (the event's description, events written so far, what the page showed)
+        self.tally = {"drags": 0, "moves": 0, "boxes": 0, "ticks": 0}
+
+    def event(self, seen):
+        """One random event, chosen with an eye on what the page shows; returns what it was."""
+        r, user = self.random, self.user
+        if seen["box"] and r.random() < 0.7:
+            how = r.choice(["Enter", "Escape", "button"])
+            user.answer(how)
+            self.tally["boxes"] += 1
+            return "the box answered by " + how
+        if not seen["discs"] or r.random() < 0.02:
+            n = r.choice([1, 2, 3, 3, 4, 4, 5, 6, 10])
+            user.choose_discs(n)
+            return "%d discs chosen" % n
+        roll = r.random()
+        running = "demo-run" in seen["checked"] or "decomp-run" in seen["checked"]
+        if roll < 0.35:
+            return self.drag(seen)
+        if roll < 0.62:
+            key = r.choice(KEYS)
+            user.press(key)
+            return "key " + key
+        if roll < 0.72:
+            command = r.choice(CLICKS)
+            user.click(command)
+            return "click " + command
+        if roll < (0.92 if running else 0.78):
+            user.tick()
+            self.tally["ticks"] += 1
+            return "tick"
+        if roll < 0.96 or seen["box"]:
+            width, height = r.choice([(r.randint(500, 1700), r.randint(420, 1000)), (320, 300)])
+            client = user.resize(width, height)
+            return "window %dx%d (client %dx%d)" % ((width, height) + client)
+        box = r.choice(["log", "strategy"])
+        text = "".join(r.choice("abcxyz") for _ in range(r.randint(1, 6)))
+        user.type_into(box, text)
+        return "typed %r into the %s box" % (text, box)
+
+    def drag(self, seen):
+        r, user = self.random, self.user
+        disc = int(r.choice(sorted(seen["discs"])))
+        x0, y0 = user.origin
+        width, height = user.client
+        targets = [
+            ("peg", r.randint(1, 3)),
+            ("anywhere", (x0 + r.uniform(1, width - 2), y0 + r.uniform(1, height - 2))),
+            ("dead band", (x0 + width / 3 * r.choice([1, 2]) + r.uniform(-5, 5),
+                           y0 + r.uniform(40, height / 2))),
+            ("over a box", (x0 + r.uniform(20, width - 20), y0 + height * r.uniform(0.75, 0.95))),
+        ]
+        what, to = r.choice(targets + targets[:1] * 3)
+        kind = r.choice(["mouse", "mouse", "touch"])
+        button, chord, keys = 0, None, ()
+        if kind == "mouse" and r.random() < 0.12:
+            button = r.choice([1, 2])
+        if kind == "mouse" and r.random() < 0.15:
+            chord = (r.choice(["click", "press"]), r.choice([b for b in (0, 1, 2) if b != button]))
+        if r.random() < 0.08:
+            keys = (r.choice(KEYS[:-1]),)
+        user.drag(disc, to, kind, button, chord, keys)
+        self.tally["drags"] += 1
+        return "disc %d dragged by %s%s%s%s to %s %s" % (
+            disc, kind, " with button %d" % button if button else "",
+            " and %s of button %d" % chord if chord else "", " pressing %s" % keys if keys else "",
+            what, to if what == "peg" else "(%.0f, %.0f)" % to)
+
+    def run(self, count, report):
+        seen = self.user.seen()
+        start = time.monotonic()
+        for number in range(1, count + 1):
+            what = self.event(seen)
+            counter = seen["counter"]
+            seen = self.user.seen()
+            self.tally["moves"] += seen["counter"] not in ("", counter)
+            self.checkpoints.append((number, what, len(self.user.events), seen))
+            if number % 100 == 0 or number == count:
+                failure = self.compare()
+                if failure:
+                    report(failure)
+                    return False
+                print("  %d events, %.0f s" % (number, time.monotonic() - start), flush=True)
+        return True
+
+    def compare(self):
+        """The first event after which the page and the game code differ, described, or None."""
+        native = self.user.expected()
+        for number, what, written, seen in self.checkpoints:
+            expected = comparable(native[written])
+            if seen != expected:
+                return number, what, written, difference(seen, expected)
+        self.checkpoints.clear()
+        return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("page")
+    parser.add_argument("replay")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--events", type=int, default=300)
+    args = parser.parse_args()
+
+    folder = tempfile.mkdtemp(prefix="kestrom-page-soak-")
+    page = os.path.join(folder, "kestrom.html")
+    shutil.copyfile(args.page, page)
+    engine = engines.Chromium()
+    try:
+        user = PageUser(engine, file_url(page), args.replay).open()
+        soak = Soak(user, args.seed)
+        print("page soak: seed %d, %d events, client %dx%d"
+              % (args.seed, args.events, user.client[0], user.client[1]), flush=True)
+
+        def report(failure):
+            number, what, written, diff = failure
+            events_file = os.path.abspath("page-soak-%d.events" % args.seed)
+            with open(events_file, "w") as f:
+                f.write("\n".join(user.events[:written]) + "\n")
+            print("FAILED at event %d of seed %d: %s\nthe page and the game code differ:\n%s\n"
+                  "the last of the %d events written down before it (all in %s; replay them with "
+                  "%s %d %d < %s):\n  %s" % (
+                      number, args.seed, what, diff, written, events_file, args.replay,
+                      user.client[0], user.client[1], events_file,
+                      "\n  ".join(user.events[max(0, written - 40):written])))
+
+        try:
+            passed = soak.run(args.events, report)
+        except Exception:
+            print("the soak broke off after these events:\n  " + "\n  ".join(user.events[-40:]))
+            raise
+        if not passed:
+            return 1
+        print("page soak: seed %d, %d events: the page showed what the game code shows after "
+              "every one (%s)" % (args.seed, args.events,
+                                  ", ".join("%s %d" % kv for kv in soak.tally.items())))
+        return 0
+    finally:
+        engine.quit()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
