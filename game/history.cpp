@@ -8,6 +8,7 @@
 #include "keyboard.h"
 #include "logs.h"
 #include "moves.h"
+#include "open_calls.h"
 #include "screen_reader.h"
 #include "trace.h"
 
@@ -98,6 +99,7 @@ void undoStep(GameState& s, BoardView& view) {
     cutLog(s.moveLog, view, Control::MoveLogBox, step.moveLogSize);
     cutLog(s.strategyLog, view, Control::StrategyBox, step.strategyLogSize);
     showMoveCount(s, view);
+    showOpenCalls(s, view);
 }
 
 void redoStep(GameState& s, BoardView& view) {
