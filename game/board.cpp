@@ -8,6 +8,7 @@
 #include "keyboard.h"
 #include "logs.h"
 #include "moves.h"
+#include "open_calls.h"
 #include "screen_reader.h"
 
 namespace kestrom {
@@ -41,6 +42,12 @@ void buildBoard(GameState& s, BoardView& view) {
         view.setCaption(Control::PegCaption, p, fill(view.words().pegCaption, {decimal(p)}));
         view.setVisible(Control::PegCaption, p, true);
     }
+    // A peg's part in a decomposition's call at work shows beside its caption while one runs.
+    for (int p = 1; p <= 3; ++p) {
+        if (p >= 2) view.createMember(Control::PegRole, p);
+        layOutPegRole(view, p);
+        view.setVisible(Control::PegRole, p, false);
+    }
     layOutLogBoxes(view);
     layOutCounter(view);
     nameBoard(view);
@@ -53,6 +60,8 @@ void buildBoard(GameState& s, BoardView& view) {
 }
 
 void newGame(GameState& s, BoardView& view, Int16 n) {
+    s.traceActive = false;  // a decomposition under way ends here, and its marks go first
+    showOpenCalls(s, view);
     putBackLiftedDisc(s, view);
     endDrag(s, view);
     s.moveCount = 0;

@@ -22,7 +22,8 @@ enum class Control {
     DiscCountEntry,
     MoveCounter,
     MoveLogBox,
-    StrategyBox
+    StrategyBox,
+    PegRole  // beside each peg's caption: the peg's part in the decomposition's call at work
 };
 
 // Where a disc's left and top edges stand, in twips of the client area.
@@ -39,6 +40,9 @@ struct Glide {
     float toLeft, toTop;      // its new place, which left() and top() already give
     float overTop;            // its top while it crosses over the pegs
 };
+// How a line of the strategy box is marked while a recursion decomposition runs: the line of a
+// call still open, or of the innermost open call, the call at work.
+enum class LineMark { None, OpenCall, CallAtWork };
 
 class BoardView {
   public:
@@ -85,6 +89,16 @@ class BoardView {
 
     // Every text the game writes, in the language the window speaks.
     virtual const Words& words() const = 0;
+
+    // The marks of a recursion decomposition's open calls. The game tells only what a step
+    // changed; a view that draws no marks keeps these defaults and the game spares itself them.
+    virtual bool drawsCallMarks() const { return false; }
+    // Marks disc label `label` as one of the discs of the call at work, with what a screen
+    // reader says of it meanwhile in place of its description; an empty text takes the mark
+    // away, and the game then gives the disc its description again.
+    virtual void markDisc(int /*label*/, const std::string& /*description*/) {}
+    // Marks line `line` of the strategy box (counted from 0), leaving its text as it is.
+    virtual void markStrategyLine(int /*line*/, LineMark /*mark*/) {}
 };
 
 }  // namespace kestrom

@@ -42,6 +42,15 @@ enum TraceColumn {
 inline constexpr Int16 kCallEvent = 1;
 inline constexpr Int16 kMoveEvent = 2;
 
+// What the board and the strategy box mark of a recursion decomposition's open calls, as the
+// window was last told: the marks change by what a step changed, never drawn all again.
+struct CallMarks {
+    Int16 rows[kMaxDiscs] = {};  // rows of traceEvents of the open calls, outermost first
+    Int16 count = 0;             // open calls; the last of them is the call at work
+    std::uint16_t discs = 0;     // bit i: disc label i is marked
+    Int16 pegRoles[4] = {};      // peg p in the call at work: 1 source, 2 spare, 3 target; 0 none
+};
+
 // One step of play as the history keeps it, so that it can be taken back and made again: how
 // it was made, the disc it moved, and the few numbers it changed, as they were before it.
 struct StepRecord {
@@ -95,6 +104,7 @@ struct GameState {
     Int16 traceCursor = 0;     // row of traceEvents shown last
     Int16 traceCount = 0;      // rows filled in traceEvents
     Int16 traceEvents[kTraceRows + 1][8] = {};  // one row per call or move, see TraceColumn
+    CallMarks callMarks;                        // the open calls as the window marks them
     History history;  // the steps since the last new game, for taking them back
 };
 

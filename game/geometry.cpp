@@ -82,6 +82,13 @@ void layOutCaption(BoardView& view, int peg) {
         float(double(view.height(Control::PegBar, peg)) + view.top(Control::PegBar, peg) + 200));
 }
 
+void layOutPegRole(BoardView& view, int peg) {
+    view.setLeft(
+        Control::PegRole, peg,
+        float(double(view.left(Control::PegCaption, peg)) + view.width(Control::PegCaption, peg)));
+    view.setTop(Control::PegRole, peg, view.top(Control::PegCaption, peg));
+}
+
 void layOutLogBoxes(BoardView& view) {
     view.setLeft(Control::MoveLogBox, 0, 100);
     view.setTop(

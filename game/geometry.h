@@ -43,6 +43,10 @@ void layOutPeg(BoardView& view, int peg);
 // The caption of peg p, centred under it, 200 twips below its foot.
 void layOutCaption(BoardView& view, int peg);
 
+// The part peg p plays in a decomposition's call at work, beside the peg's caption on its right:
+// under the captions stand the log boxes.
+void layOutPegRole(BoardView& view, int peg);
+
 // The move log on the left half and the strategy log on the right, under the captions.
 void layOutLogBoxes(BoardView& view);
 

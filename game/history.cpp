@@ -9,6 +9,7 @@
 #include "keyboard.h"
 #include "logs.h"
 #include "moves.h"
+#include "open_calls.h"
 #include "screen_reader.h"
 #include "trace.h"
 
@@ -102,6 +103,7 @@ void undoStep(GameState& s, BoardView& view) {
     cutLog(s.moveLog, view, Control::MoveLogBox, step.moveLogSize);
     cutLog(s.strategyLog, view, Control::StrategyBox, step.strategyLogSize);
     showMoveCount(s, view);
+    showOpenCalls(s, view);
 }
 
 void redoStep(GameState& s, BoardView& view) {

@@ -9,6 +9,7 @@
 #include "history.h"
 #include "keyboard.h"
 #include "logs.h"
+#include "open_calls.h"
 #include "screen_reader.h"
 
 namespace kestrom {
@@ -67,6 +68,7 @@ void applyMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
     if (s.pegStack[3][0] == s.discCount) {
         s.demoIdle = true;
         s.traceActive = false;
+        showOpenCalls(s, view);  // the decomposition is over: no call is at work behind the box
         view.showMessage(words.congratulation(s.moveCount), words.congratulationTitle);
     }
 }

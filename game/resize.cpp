@@ -14,6 +14,7 @@ void layOutBoard(GameState& s, BoardView& view) {
 
     for (int p = 1; p <= 3; ++p) layOutPeg(view, p);
     for (int p = 1; p <= 3; ++p) layOutCaption(view, p);
+    for (int p = 1; p <= 3; ++p) layOutPegRole(view, p);
     layOutLogBoxes(view);
     layOutCounter(view);
     s.discWidthStep = widthStep(view.windowWidth());

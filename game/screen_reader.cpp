@@ -3,6 +3,7 @@
 #include "screen_reader.h"
 
 #include "logs.h"
+#include "open_calls.h"
 
 namespace kestrom {
 
@@ -28,6 +29,8 @@ void describeDisc(const GameState& s, BoardView& view, Int16 label) {
         where =
             fill(view.words().discPlace, {decimal(s.discPeg[label]), decimal(s.discLevel[label])});
     view.setAccessibleDescription(Control::Disc, label, where);
+    if (!where.empty() && discInCallAtWork(s, label))
+        view.markDisc(label, fill(view.words().discInCallAtWork, {where}));
 }
 
 }  // namespace kestrom

@@ -15,7 +15,8 @@ void nameBoard(BoardView& view);
 void nameDisc(BoardView& view, Int16 label, Int16 discNumber);
 
 // Says where disc label `label` stands ("在2号柱第1层", "On peg 2, level 1"), or that it is lifted
-// from the keyboard; says nothing of a disc out of play.
+// from the keyboard, and of a disc of the decomposition's call at work that it belongs to that
+// call; says nothing of a disc out of play.
 void describeDisc(const GameState& s, BoardView& view, Int16 label);
 
 }  // namespace kestrom

@@ -9,6 +9,7 @@
 #include "history.h"
 #include "logs.h"
 #include "moves.h"
+#include "open_calls.h"
 
 namespace kestrom {
 
@@ -111,6 +112,7 @@ void decompositionStep(GameState& s, BoardView& view) {
                                      isMove ? labelMovedBy(s, e) : Int16(0), e[kFrom], e[kTo]);
     s.traceCursor = next;
     showTraceEvent(s, view, next);
+    showOpenCalls(s, view);
     rememberStep(s.history, step);
 }
 

@@ -20,6 +20,8 @@ inline constexpr DesignedPlace kStrategyBoxPlace{6840, 5400, 7695, 2295};
 inline constexpr DesignedPlace kMoveLogBoxPlace{120, 5400, 6375, 2415};
 inline constexpr DesignedPlace kMoveCounterPlace{13440, 120, 1215, 495};
 inline constexpr DesignedPlace kPegCaptionPlace{6840, 4440, 1215, 495};
+// A peg's part in a decomposition's call at work, beside the caption on its right.
+inline constexpr DesignedPlace kPegRolePlace{8055, 4440, 1215, 495};
 inline constexpr DesignedPlace kDiscPlace{4440, 3840, 3500, 250};
 inline constexpr DesignedPlace kPegBarPlace{3720, 1320, 135, 3855};
 

@@ -100,7 +100,12 @@ Words wordsIn(const Language& language) {
         "    Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。\r\n"
         "\r\n"
         "自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。"
-        "其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。"));
+        "其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。\r\n"
+        "\r\n"
+        "递归分解中的标记：\r\n"
+        "    正在执行的调用（当前调用）要移动的盘子带黄色边框；"
+        "柱子名称旁边写着它们在当前调用中的角色：源柱、辅助柱、目标柱。"
+        "右边框中，还没有执行完的调用所在的行带底色，当前调用那一行颜色最深。"));
     w.keyboardHelpTitle = text(catalogueText("Keyboard", "键盘操作"));
 
     //: What a screen reader calls the move log box
@@ -115,6 +120,20 @@ Words wordsIn(const Language& language) {
     w.discPlace = text(catalogueText("ScreenReader", "在%1号柱第%2层"));
     //: A disc lifted from the keyboard
     w.discLifted = text(catalogueText("ScreenReader", "已拿起"));
+
+    //: The part of a peg in the call at work of the recursion tree: the peg its discs leave
+    w.sourcePeg = text(catalogueText("Decomposition", "源柱"));
+    //: The part of a peg in the call at work: the peg its discs pass on the way
+    w.sparePeg = text(catalogueText("Decomposition", "辅助柱"));
+    //: The part of a peg in the call at work: the peg its discs go to
+    w.targetPeg = text(catalogueText("Decomposition", "目标柱"));
+    //: What a screen reader says of the recursion tree's box: the call under way,
+    //: tolvar(discs, from, via, to), and its level in the tree, the first call being level 1;
+    //: keep the name tolvar
+    w.callAtWork = text(catalogueText("Decomposition", "当前调用：tolvar(%1,%2,%3,%4)，第%5层"));
+    //: What a screen reader says of a disc that the call under way moves: %1 is where it
+    //: stands ("在1号柱第1层")
+    w.discInCallAtWork = text(catalogueText("Decomposition", "%1，属于当前调用"));
     return w;
 }
 

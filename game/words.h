@@ -58,6 +58,13 @@ struct Words {
     std::string discName;   // %1 disc number
     std::string discPlace;  // %1 peg, %2 level
     std::string discLifted;
+
+    // The marks of a recursion decomposition's call at work.
+    std::string sourcePeg;  // each peg's part in the call, beside its caption and read with it
+    std::string sparePeg;
+    std::string targetPeg;
+    std::string callAtWork;        // %1 discs, %2 from, %3 via, %4 to, %5 its level in the tree
+    std::string discInCallAtWork;  // %1 where the disc stands
 };
 
 // The game's words in `language`.

@@ -33,6 +33,34 @@
     </message>
 </context>
 <context>
+    <name>Decomposition</name>
+    <message>
+        <source>源柱</source>
+        <extracomment>The part of a peg in the call at work of the recursion tree: the peg its discs leave</extracomment>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>辅助柱</source>
+        <extracomment>The part of a peg in the call at work: the peg its discs pass on the way</extracomment>
+        <translation>spare</translation>
+    </message>
+    <message>
+        <source>目标柱</source>
+        <extracomment>The part of a peg in the call at work: the peg its discs go to</extracomment>
+        <translation>target</translation>
+    </message>
+    <message>
+        <source>当前调用：tolvar(%1,%2,%3,%4)，第%5层</source>
+        <extracomment>What a screen reader says of the recursion tree&apos;s box: the call under way, tolvar(discs, from, via, to), and its level in the tree, the first call being level 1; keep the name tolvar</extracomment>
+        <translation>Call at work: tolvar(%1,%2,%3,%4), level %5</translation>
+    </message>
+    <message>
+        <source>%1，属于当前调用</source>
+        <extracomment>What a screen reader says of a disc that the call under way moves: %1 is where it stands (&quot;在1号柱第1层&quot;)</extracomment>
+        <translation>%1, in the call at work</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message numerus="yes">
         <source>下一步：把第%1号盘子从%2号柱移到%3号柱。从现在起最少还需%n次移动。</source>
@@ -69,7 +97,10 @@
     Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。<byte value="xd"/>
     Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。<byte value="xd"/>
 <byte value="xd"/>
-自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。</source>
+自动演示和自动分解的速度在“游戏解密”菜单的“演示速度”中选择，运行中也可以改变。其他任何菜单命令或快捷键，以及用鼠标按下盘子，都会停止自动演示和自动分解。<byte value="xd"/>
+<byte value="xd"/>
+递归分解中的标记：<byte value="xd"/>
+    正在执行的调用（当前调用）要移动的盘子带黄色边框；柱子名称旁边写着它们在当前调用中的角色：源柱、辅助柱、目标柱。右边框中，还没有执行完的调用所在的行带底色，当前调用那一行颜色最深。</source>
         <extracomment>How to play from the keyboard; the menu names in quotes are those of the menu</extracomment>
         <translation>Moving discs with the keyboard:<byte value="xd"/>
     F7, F8 and F9 stand for pegs 1, 2 and 3. Press the key of a peg to lift its top disc above the peg, then press the key of the peg where it should go to put it there: the rules are the same as when you drag a disc with the mouse. Press the key of the disc&apos;s own peg, or Esc, to put it back.<byte value="xd"/>
@@ -82,7 +113,10 @@ Other keys:<byte value="xd"/>
     Ctrl+Z  Undo: takes back the last step, a move by hand or a step of the demonstration or of the recursion.<byte value="xd"/>
     Ctrl+Y or Ctrl+Shift+Z  Redo: makes the step taken back again.<byte value="xd"/>
 <byte value="xd"/>
-Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot; menu; you can change it during a run. Any other menu command or key, or pressing a disc with the mouse, stops a run.</translation>
+Choose the speed of both runs under &quot;Speed&quot; in the &quot;Solution&quot; menu; you can change it during a run. Any other menu command or key, or pressing a disc with the mouse, stops a run.<byte value="xd"/>
+<byte value="xd"/>
+Marks of the recursion:<byte value="xd"/>
+    The discs that the call under way (the call at work) moves have a yellow outline; beside the captions of the pegs stand their parts in that call: source, spare, target. In the box on the right, the lines of the calls not yet finished are tinted, the line of the call at work the strongest.</translation>
     </message>
 </context>
 <context>

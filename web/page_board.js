@@ -5,7 +5,7 @@
 function kestromBoard(game) {
   // The game's controls, numbered as its Control enumeration numbers them.
   const PEG_BAR = 0, DISC = 1, PEG_CAPTION = 2, MOVE_COUNTER = 4, MOVE_LOG_BOX = 5,
-    STRATEGY_BOX = 6;
+    STRATEGY_BOX = 6, PEG_ROLE = 7;
 
   const client = document.getElementById('client');
   // Array members by index (member 1 is in the page from the start), and the single controls.
@@ -13,6 +13,7 @@ function kestromBoard(game) {
     [PEG_BAR]: [null, client.querySelector('.peg')],
     [DISC]: [null, client.querySelector('.disc')],
     [PEG_CAPTION]: [null, client.querySelector('.caption')],
+    [PEG_ROLE]: [null, client.querySelector('.role')],
   };
   const singles = {
     [MOVE_COUNTER]: document.getElementById('moveCounter'),
@@ -21,6 +22,9 @@ function kestromBoard(game) {
   };
   const control = (c, i) => (members[c] ? members[c][i] : singles[c]);
   members[DISC][1].kestromIndex = 1;
+  // The marks of a decomposition's open calls: the strategy box's tinted lines, the discs.
+  const lineMarks = kestromLineMarks(singles[STRATEGY_BOX]);
+  const discMarks = kestromDiscMarks();
 
   // Every control is placed in whole pixels, with no border or padding outside its size and no
   // minimum size: the pixels it was given are the pixels it has. They are kept with it, so that
@@ -78,6 +82,7 @@ function kestromBoard(game) {
       const at = end ? area.value.length : 0;
       area.setSelectionRange(at, at);
       area.scrollTop = end ? area.scrollHeight : 0;
+      if (area === singles[STRATEGY_BOX]) lineMarks.follow();
     }
     scrolls.clear();
   }
@@ -160,7 +165,9 @@ function kestromBoard(game) {
       const copy = first.cloneNode(true);
       // A new control has the first one's look and size, stands at the corner and is hidden.
       copy.kestromPlace = [0, 0, geometry(first, 2), geometry(first, 3)];
-      for (const name of ['aria-label', 'aria-description']) copy.removeAttribute(name);
+      for (const name of ['aria-label', 'aria-description', 'aria-describedby'])
+        copy.removeAttribute(name);
+      copy.classList.remove('called');
       copy.style.left = copy.style.top = copy.style.zIndex = '';
       copy.style.visibility = 'hidden';
       copy.kestromIndex = i;
@@ -174,6 +181,7 @@ function kestromBoard(game) {
       const e = control(c, i);
       placeOf(e)[which] = pixels;
       e.style[sides[which]] = pixels + 'px';
+      if (c === STRATEGY_BOX) lineMarks.place(sides[which], pixels);
     },
     setCaption(c, i, text) {
       const e = control(c, i);
@@ -202,11 +210,13 @@ function kestromBoard(game) {
       const text = utf8.decode(bytes).replace(/\r\n/g, '\n');  // a line break for each CR LF
       if (append) area.setRangeText(text, area.value.length, area.value.length);
       else area.value = text;
+      if (box === STRATEGY_BOX) append ? lineMarks.appended(text) : lineMarks.assigned();
     },
     cutBoxText(box, characters) {
       const area = singles[box];
       const length = area.textLength;
       area.setRangeText('', length - characters, length);
+      if (box === STRATEGY_BOX) lineMarks.cut(characters);
     },
     takeBoxEdited(box) {
       const was = edited[box];
@@ -217,6 +227,13 @@ function kestromBoard(game) {
     showBoxEnd(box, end) {
       if (!scrolls.size) requestAnimationFrame(scrollBoxes);
       scrolls.set(singles[box], end);
+    },
+    // `tint`: 0 none, 1 a call still open, 2 the call at work.
+    markBoxLine(box, line, tint) {
+      if (box === STRATEGY_BOX) lineMarks.mark(line, tint);
+    },
+    markDisc(i, description) {
+      discMarks.mark(members[DISC][i], i, description);
     },
   };
 }

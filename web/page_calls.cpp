@@ -33,6 +33,12 @@ EM_JS(void, page_cut_box_text, (int box, int characters), {
 });
 EM_JS(int, page_take_box_edited, (int box), { return KestromPage.takeBoxEdited(box) ? 1 : 0; });
 EM_JS(void, page_show_box_end, (int box, int end), { KestromPage.showBoxEnd(box, end != 0); });
+EM_JS(void, page_mark_box_line, (int box, int line, int mark), {
+    KestromPage.markBoxLine(box, line, mark);
+});
+EM_JS(void, page_mark_disc, (int index, const char* description), {
+    KestromPage.markDisc(index, UTF8ToString(description));
+});
 
 EM_ASYNC_JS(void, page_show_message, (const char* body, const char* title), {
     await KestromPage.showMessage(UTF8ToString(body), UTF8ToString(title));
@@ -154,6 +160,12 @@ bool takeBoxEdited(int box) {
 }
 void showBoxEnd(int box, bool end) {
     page_show_box_end(box, end);
+}
+void markBoxLine(int box, int line, int mark) {
+    page_mark_box_line(box, line, mark);
+}
+void markDisc(int index, const std::string& description) {
+    page_mark_disc(index, description.c_str());
 }
 
 void showMessage(const std::string& body, const std::string& title) {

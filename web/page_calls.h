@@ -38,6 +38,13 @@ void appendBoxText(int box, std::string_view text);
 void cutBoxText(int box, int characters);
 bool takeBoxEdited(int box);
 void showBoxEnd(int box, bool end);
+// Tints line `line` of a text box (counted from 0) behind its text: 0 none, 1 a call still open,
+// 2 the call at work. The box's text stays as it is.
+void markBoxLine(int box, int line, int mark);
+
+// Marks a disc as one of the decomposition's call at work, with what a screen reader then says
+// of it; an empty text takes the mark away.
+void markDisc(int index, const std::string& description);
 
 // The modal message box; returns once it is dismissed (the WebAssembly waits meanwhile).
 void showMessage(const std::string& body, const std::string& title);

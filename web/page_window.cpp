@@ -60,6 +60,7 @@ PageWindow::PageWindow(bool english)
     place(view, Control::MoveCounter, 0, kMoveCounterPlace);
     place(view, Control::PegCaption, 1, kPegCaptionPlace);
     view.setCaption(Control::PegCaption, 1, caption(catalogueText("MainWindow", "1号")));
+    place(view, Control::PegRole, 1, kPegRolePlace);
     place(view, Control::Disc, 1, kDiscPlace);
     view.setCaption(Control::Disc, 1, "1");
     place(view, Control::PegBar, 1, kPegBarPlace);

@@ -12,7 +12,13 @@ void TextBox::setLog(std::string_view text, std::size_t kept) {
 }
 
 void TextBox::flush() {
-    if (!text_.pending()) return;
+    if (text_.pending()) updateText();
+    // After the text: a tint belongs to a line the page's box has.
+    for (const auto& [line, mark] : changedMarks_) page::markBoxLine(control_, line, int(mark));
+    changedMarks_.clear();
+}
+
+void TextBox::updateText() {
     const BoxText::Update update = text_.update(page::takeBoxEdited(control_));
     if (update.whole) {
         page::setBoxText(control_, text_.text());

@@ -9,8 +9,10 @@
 // by itself it follows its newest line instead.
 
 #include <cstddef>
+#include <map>
 #include <string_view>
 
+#include "board_view.h"
 #include "box_text.h"
 
 namespace kestrom {
@@ -28,10 +30,18 @@ class TextBox {
     // Whether an update leaves caret and view at the end of the text rather than at the top.
     void setFollowEnd(bool follow) { followEnd_ = follow; }
 
+    // Tints line `line` (counted from 0) behind its text, from the next update on, which sends
+    // the page only the lines whose tint changed.
+    void markLine(int line, LineMark mark) { changedMarks_[line] = mark; }
+
   private:
+    // Brings the page's text area up to date, caret and view where a whole assignment leaves them.
+    void updateText();
+
     int control_;
     BoxText text_;  // the log, and what the page was last given of it
     bool followEnd_ = false;
+    std::map<int, LineMark> changedMarks_;  // since the last update
 };
 
 }  // namespace kestrom

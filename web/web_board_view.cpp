@@ -38,6 +38,7 @@ void WebBoardView::createMember(Control array, int index) {
         case Control::PegBar:
         case Control::Disc:
         case Control::PegCaption:
+        case Control::PegRole:
             page::createMember(control(array), index);
             return;
         case Control::DiscCountEntry:
@@ -122,6 +123,14 @@ void WebBoardView::showMessage(const std::string& body, const std::string& title
     if (beforeMessage) beforeMessage();
     flushText();  // the board and the logs as they stand behind the box
     page::showMessage(body, title);
+}
+
+void WebBoardView::markDisc(int label, const std::string& description) {
+    page::markDisc(label, description);
+}
+
+void WebBoardView::markStrategyLine(int line, LineMark mark) {
+    strategyBox_.markLine(line, mark);
 }
 
 void WebBoardView::flushText() {

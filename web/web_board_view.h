@@ -40,6 +40,9 @@ class WebBoardView : public BoardView {
     float windowHeight() const override;
     void showMessage(const std::string& body, const std::string& title) override;
     const Words& words() const override { return words_; }
+    bool drawsCallMarks() const override { return true; }
+    void markDisc(int label, const std::string& description) override;
+    void markStrategyLine(int line, LineMark mark) override;
 
     // Entry `index` of the disc-count menu, which starts a game with that many discs.
     void addDiscCountEntry(int index, const std::string& caption);

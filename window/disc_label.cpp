@@ -3,6 +3,7 @@
 #include "disc_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kestrom {
 
@@ -30,6 +31,25 @@ void DiscLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void DiscLabel::mouseReleaseEvent(QMouseEvent* event) {
     forward(Event::Up, event, buttonState(event->buttons() | event->button()));
+}
+
+void DiscLabel::setMarked(bool marked) {
+    if (marked == marked_) return;
+    marked_ = marked;
+    update();
+}
+
+// The background is filled before this runs; the outline goes on it and the number over both.
+void DiscLabel::paintEvent(QPaintEvent* event) {
+    if (marked_) {
+        QPainter painter(this);
+        const QRect edge = rect();
+        painter.fillRect(edge, QColor(0, 0, 0));
+        painter.fillRect(edge.adjusted(1, 1, -1, -1), QColor(255, 200, 0));
+        const QRect inside = edge.adjusted(4, 4, -4, -4);
+        if (inside.isValid()) painter.fillRect(inside, palette().color(backgroundRole()));
+    }
+    QLabel::paintEvent(event);
 }
 
 void DiscLabel::forward(Event kind, QMouseEvent* event, int buttons) {

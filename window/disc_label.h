@@ -19,7 +19,13 @@ class DiscLabel : public QLabel {
     int index() const { return index_; }
     const Handler& handler() const { return handler_; }
 
+    // A disc of a recursion decomposition's call at work: a yellow outline inside its edges,
+    // under its number, so that its colour and its number stay as they are.
+    void setMarked(bool marked);
+    bool marked() const { return marked_; }
+
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -29,6 +35,7 @@ class DiscLabel : public QLabel {
 
     int index_;
     Handler handler_;
+    bool marked_ = false;
 };
 
 }  // namespace kestrom

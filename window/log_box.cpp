@@ -5,8 +5,10 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace kestrom {
 
@@ -57,8 +59,44 @@ void LogBox::cutEnd(std::size_t characters) {
     cut.removeSelectedText();
 }
 
+void LogBox::markLine(int line, LineMark mark) {
+    if (mark == LineMark::None)
+        marks_.erase(line);
+    else
+        marks_[line] = mark;
+    marksChanged_ = true;
+}
+
+// Each marked line is selected whole and the selection drawn to the box's width: the tint covers
+// a line that wraps, and lives beside the text, never in it.
+void LogBox::showMarks() {
+    static const QColor kOpenCall(255, 238, 160), kCallAtWork(255, 210, 74);
+    QList<QTextEdit::ExtraSelection> tints;
+    for (const auto& [line, mark] : marks_) {
+        const QTextBlock block = document()->findBlockByNumber(line);
+        if (!block.isValid()) continue;
+        // The selection takes the line's break too, so that it reaches the box's right edge.
+        const int end =
+            std::min(block.position() + block.length(), document()->characterCount() - 1);
+        QTextEdit::ExtraSelection tint;
+        tint.cursor = QTextCursor(block);
+        tint.cursor.setPosition(end, QTextCursor::KeepAnchor);
+        tint.format.setBackground(mark == LineMark::CallAtWork ? kCallAtWork : kOpenCall);
+        tint.format.setProperty(QTextFormat::FullWidthSelection, true);
+        tints.append(tint);
+    }
+    setExtraSelections(tints);
+    marksChanged_ = false;
+}
+
 void LogBox::flush() {
-    if (!text_.pending()) return;
+    const bool textChanged = text_.pending();
+    if (textChanged) updateText();
+    // A tint follows its line when the text changes under it, or changes alone.
+    if (marksChanged_ || (textChanged && !marks_.empty())) showMarks();
+}
+
+void LogBox::updateText() {
     const BoxText::Update update = text_.update(userEdited_);
     writing_ = true;
     if (update.whole) {

@@ -15,8 +15,10 @@
 // and the keys would otherwise never reach the game.
 
 #include <QPlainTextEdit>
+#include <map>
 #include <string_view>
 
+#include "board_view.h"
 #include "box_text.h"
 
 namespace kestrom {
@@ -35,17 +37,29 @@ class LogBox : public QPlainTextEdit {
     // Turning it off moves nothing: the box stays where it is until its next update.
     void setFollowEnd(bool follow) { followEnd_ = follow; }
 
+    // Tints line `line` (counted from 0) behind its text, from the next update on. The text, what
+    // is copied from it and where the box stands stay as they are: a tint is no part of the text.
+    void markLine(int line, LineMark mark);
+    // The tinted lines, by line.
+    const std::map<int, LineMark>& markedLines() const { return marks_; }
+
   protected:
     bool event(QEvent* e) override;
 
   private:
     // Takes the last `characters` characters off the widget's text.
     void cutEnd(std::size_t characters);
+    // Brings the widget's text up to date, caret and view where a whole assignment leaves them.
+    void updateText();
+    // Tints the marked lines that the widget's text has.
+    void showMarks();
 
     BoxText text_;  // the log, and what the widget was last given of it
     bool writing_ = false;
     bool userEdited_ = false;
     bool followEnd_ = false;
+    std::map<int, LineMark> marks_;  // a few lines: the open calls of a decomposition
+    bool marksChanged_ = false;
 };
 
 }  // namespace kestrom

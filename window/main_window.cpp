@@ -127,6 +127,13 @@ void MainWindow::createControls() {
               QColor(0, 0, 0), Qt::AlignCenter);
     place(controls_.pegCaptions[1], kPegCaptionPlace);
 
+    // A peg's part in a decomposition's call at work, on the tint of the call at work's line in
+    // the strategy box; hidden until a decomposition runs.
+    controls_.pegRoles[1] = label(new QLabel(client), "pegRole(1)", QString(), songFont(12, true),
+                                  QColor(255, 210, 74), QColor(90, 60, 0), Qt::AlignCenter);
+    place(controls_.pegRoles[1], kPegRolePlace);
+    controls_.pegRoles[1]->hide();
+
     auto* disc =
         new DiscLabel(1, client, [this](int i, DiscLabel::Event e, int b, double x, double y) {
             onDiscMouse(i, e, b, x, y);

@@ -44,6 +44,8 @@ const char* arrayName(Control c) {
             return "pegCaption";
         case Control::DiscCountEntry:
             return "discCountEntry";
+        case Control::PegRole:
+            return "pegRole";
         default:
             return "";
     }
@@ -54,8 +56,11 @@ const char* arrayName(Control c) {
 void QtBoardView::createMember(Control array, int index) {
     switch (array) {
         case Control::PegBar:
-        case Control::PegCaption: {
-            auto& members = array == Control::PegBar ? c_.pegBars : c_.pegCaptions;
+        case Control::PegCaption:
+        case Control::PegRole: {
+            auto& members = array == Control::PegBar       ? c_.pegBars
+                            : array == Control::PegCaption ? c_.pegCaptions
+                                                           : c_.pegRoles;
             auto* label = new QLabel(c_.client);
             copyLook(*members.at(1), *label);
             members.at(index) = label;
@@ -86,6 +91,8 @@ QWidget* QtBoardView::widget(Control c, int index) const {
             return c_.discs.at(index);
         case Control::PegCaption:
             return c_.pegCaptions.at(index);
+        case Control::PegRole:
+            return c_.pegRoles.at(index);
         case Control::MoveCounter:
             return c_.moveCounter;
         case Control::MoveLogBox:
@@ -188,6 +195,16 @@ void QtBoardView::showMessage(const std::string& body, const std::string& title)
     // Keys go back to the board: without a window manager to hand the activation back from
     // the closed box, the window's shortcuts would stay dead until it was clicked.
     if (c_.window->isVisible()) c_.window->activateWindow();
+}
+
+void QtBoardView::markDisc(int label, const std::string& description) {
+    DiscLabel* disc = c_.discs.at(label);
+    disc->setMarked(!description.empty());
+    if (!description.empty()) disc->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void QtBoardView::markStrategyLine(int line, LineMark mark) {
+    c_.strategyBox->markLine(line, mark);
 }
 
 void QtBoardView::flushText() {

@@ -23,6 +23,7 @@ struct Controls {
     std::array<QLabel*, 4> pegBars{};
     std::array<DiscLabel*, 11> discs{};
     std::array<QLabel*, 4> pegCaptions{};
+    std::array<QLabel*, 4> pegRoles{};  // beside the captions: each peg's part in the call at work
     std::array<QAction*, 11> discCountEntries{};
     QMenu* discCountMenu = nullptr;  // the menu that lists the disc-count entries
     QLabel* moveCounter = nullptr;
@@ -58,6 +59,13 @@ class QtBoardView : public BoardView {
     float windowHeight() const override;
     void showMessage(const std::string& body, const std::string& title) override;
     const Words& words() const override { return words_; }
+    bool drawsCallMarks() const override { return callMarks_; }
+    void markDisc(int label, const std::string& description) override;
+    void markStrategyLine(int line, LineMark mark) override;
+
+    // Whether the decomposition's open calls are marked; the game reads it at each step, so a
+    // change is best made between games, as a benchmark compares the two.
+    void setCallMarks(bool on) { callMarks_ = on; }
 
     // Brings both text boxes up to date; the window calls it at the end of every event.
     void flushText();
@@ -71,6 +79,7 @@ class QtBoardView : public BoardView {
     Controls& c_;
     Twips twips_;
     Words words_;
+    bool callMarks_ = true;
 };
 
 // The name a control carries as its objectName: `pegBar(2)`, `moveLogBox`.

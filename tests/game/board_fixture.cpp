@@ -49,17 +49,27 @@ std::string dump(const Board& b) {
                 << c.accessibleName << " " << c.accessibleDescription;
         else
             out << " hidden";
+        if (!c.mark.empty()) out << " marked \"" << c.mark << "\"";
         out << "\n";
     }
     for (int p = 1; p <= 3; ++p) {
         out << "peg " << p << ":";
         for (int k = 1; k <= s.pegStack[p][0]; ++k) out << " " << s.pegStack[p][k];
+        const FakeControl& role = b.view.at(Control::PegRole, p);
+        if (role.visible) out << " beside it \"" << role.caption << "\"";
+        const std::string& read = b.view.at(Control::PegBar, p).accessibleDescription;
+        if (!read.empty()) out << " read as \"" << read << "\"";
         out << "\n";
     }
     out << "counter \"" << b.view.at(Control::MoveCounter, 0).caption << "\"\n";
     out << "move log box:\n"
         << b.view.text(Control::MoveLogBox) << "strategy box:\n"
         << b.view.text(Control::StrategyBox);
+    out << "strategy box marks:";
+    for (const auto& [line, mark] : b.view.lineMarks())
+        out << " " << line << (mark == LineMark::CallAtWork ? " at work" : " open");
+    out << "\nstrategy box read as \"" << b.view.at(Control::StrategyBox, 0).accessibleDescription
+        << "\"\n";
     if (s.moveLog != b.view.text(Control::MoveLogBox)) out << "\nMoveLog:\n" << s.moveLog;
     if (s.strategyLog != b.view.text(Control::StrategyBox))
         out << "\nStrategyLog:\n" << s.strategyLog;

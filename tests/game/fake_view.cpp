@@ -8,13 +8,14 @@ namespace kestrom::test {
 
 FakeView::FakeView(float W_, float H_) : outerWidth(W_), outerHeight(H_) {
     // The design-time controls, with their design sizes in twips.
-    controls_[{Control::StrategyBox, 0}] = {6840, 5400, 7695, 2295, "", true, 0, {}, {}};
-    controls_[{Control::MoveLogBox, 0}] = {120, 5400, 6375, 2415, "", true, 0, {}, {}};
-    controls_[{Control::MoveCounter, 0}] = {13440, 120, 1215, 495, "", true, 0, {}, {}};
-    controls_[{Control::PegCaption, 1}] = {6840, 4440, 1215, 495, "1号", true, 0, {}, {}};
-    controls_[{Control::Disc, 1}] = {4440, 3840, 3500, 250, "1", true, 0, {}, {}};
-    controls_[{Control::PegBar, 1}] = {3720, 1320, 135, 3855, "", true, 0, {}, {}};
-    controls_[{Control::DiscCountEntry, 1}] = {0, 0, 0, 0, "1个盘子", true, 0, {}, {}};
+    controls_[{Control::StrategyBox, 0}] = {6840, 5400, 7695, 2295, "", true, 0, {}, {}, {}};
+    controls_[{Control::MoveLogBox, 0}] = {120, 5400, 6375, 2415, "", true, 0, {}, {}, {}};
+    controls_[{Control::MoveCounter, 0}] = {13440, 120, 1215, 495, "", true, 0, {}, {}, {}};
+    controls_[{Control::PegCaption, 1}] = {6840, 4440, 1215, 495, "1号", true, 0, {}, {}, {}};
+    controls_[{Control::Disc, 1}] = {4440, 3840, 3500, 250, "1", true, 0, {}, {}, {}};
+    controls_[{Control::PegBar, 1}] = {3720, 1320, 135, 3855, "", true, 0, {}, {}, {}};
+    controls_[{Control::DiscCountEntry, 1}] = {0, 0, 0, 0, "1个盘子", true, 0, {}, {}, {}};
+    controls_[{Control::PegRole, 1}] = {8055, 4440, 1215, 495, "", false, 0, {}, {}, {}};
 }
 
 void FakeView::createMember(Control array, int index) {
@@ -30,6 +31,18 @@ void FakeView::setText(Control box, std::string_view text, std::size_t kept) {
     if (kept > shown.size() || kept > text.size() || shown.compare(0, kept, text.substr(0, kept)))
         brokenPromise = "kept " + std::to_string(kept) + " bytes that changed";
     shown.assign(text);
+}
+
+void FakeView::markDisc(int label, const std::string& description) {
+    at(Control::Disc, label).mark = description;
+}
+
+void FakeView::markStrategyLine(int line, LineMark mark) {
+    if (line < 0) throw std::out_of_range("a line before the box's first");
+    if (mark == LineMark::None)
+        lineMarks_.erase(line);
+    else
+        lineMarks_[line] = mark;
 }
 
 void FakeView::showMessage(const std::string& body, const std::string& title) {

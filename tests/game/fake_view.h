@@ -20,6 +20,7 @@ struct FakeControl {
     bool visible = true;
     int z = 0;  // drawing order: higher is in front
     std::string accessibleName, accessibleDescription;
+    std::string mark;  // a disc of the decomposition's call at work: what a screen reader says
 };
 
 struct Message {
@@ -59,11 +60,16 @@ class FakeView : public BoardView {
     float windowHeight() const override { return outerHeight; }
     void showMessage(const std::string& body, const std::string& title) override;
     const Words& words() const override { return wordsInUse; }
+    bool drawsCallMarks() const override { return true; }
+    void markDisc(int label, const std::string& description) override;
+    void markStrategyLine(int line, LineMark mark) override;
 
     FakeControl& at(Control c, int index);
     const FakeControl& at(Control c, int index) const;
     bool exists(Control c, int index) const { return controls_.count({c, index}) != 0; }
     const std::string& text(Control box) const { return texts_.at(box); }
+    // The marked lines of the strategy box, by line.
+    const std::map<int, LineMark>& lineMarks() const { return lineMarks_; }
 
     float outerWidth, outerHeight;
     std::vector<Message> messages;
@@ -79,6 +85,7 @@ class FakeView : public BoardView {
   private:
     std::map<std::pair<Control, int>, FakeControl> controls_;
     std::map<Control, std::string> texts_;
+    std::map<int, LineMark> lineMarks_;
     int topZ_ = 0;
 };
 
