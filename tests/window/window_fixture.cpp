@@ -39,6 +39,11 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
 }
 
+void WindowTest::reopen() {
+    form_.reset();
+    SetUp();
+}
+
 void WindowTest::TearDown() {
     form_.reset();
 }

@@ -51,6 +51,10 @@ class WindowTest : public ::testing::Test {
     // they start with glides off, and the tests of glides turn them on.
     ViewSettings startSettings{.glides = false};
 
+    // Closes the window and opens a new one with `startSettings`, as a user starting the
+    // program again would.
+    void reopen();
+
     MainWindow& form() { return *form_; }
     const GameState& state() { return form_->state(); }
     QWidget* client();
