@@ -22,6 +22,8 @@ class AutoRunTimer : public QObject {
     void toggle(AutoRun run);
     void stop();
     std::optional<AutoRun> running() const { return run_; }
+    // True while the run's command is being given, by this timer rather than by the user.
+    bool stepping() const { return stepping_; }
 
     // Milliseconds between steps; a running run keeps going at the new pace.
     void setInterval(int milliseconds);

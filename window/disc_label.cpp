@@ -1,9 +1,12 @@
-// Disc labels forward their mouse events, with the buttons held, to the game.
+// Disc labels forward their mouse events, with the buttons held, to the game, and draw their
+// number inside the disc.
 
 #include "disc_label.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace kestrom {
 
@@ -12,6 +15,22 @@ namespace {
 int buttonState(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
            (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+// Whether the ink of `text` set in `font`, centred from top to bottom, fits inside `area`.
+bool fits(const QString& text, const QFont& font, QSizeF area) {
+    const QFontMetricsF m(font);
+    return m.tightBoundingRect(text).height() <= area.height() &&
+           m.horizontalAdvance(text) <= area.width();
+}
+
+// Whether it also fits where the label puts it: the whole line, not the ink, centred.
+bool fitsAsLabelDraws(const QString& text, const QFont& font, QRectF area) {
+    const QFontMetricsF m(font);
+    const qreal baseline = area.top() + (area.height() - m.height()) / 2 + m.ascent();
+    const QRectF ink = m.tightBoundingRect(text).translated(area.left(), baseline);
+    return ink.top() >= area.top() && ink.bottom() <= area.bottom() &&
+           m.horizontalAdvance(text) <= area.width();
 }
 
 }  // namespace
@@ -40,21 +59,61 @@ void DiscLabel::setMarked(bool marked) {
 }
 
 // The background is filled before this runs; the outline goes on it and the number over both.
-void DiscLabel::paintEvent(QPaintEvent* event) {
-    if (marked_) {
-        QPainter painter(this);
-        const QRect edge = rect();
-        painter.fillRect(edge, QColor(0, 0, 0));
-        painter.fillRect(edge.adjusted(1, 1, -1, -1), QColor(255, 200, 0));
-        const QRect inside = edge.adjusted(4, 4, -4, -4);
-        if (inside.isValid()) painter.fillRect(inside, palette().color(backgroundRole()));
-    }
-    QLabel::paintEvent(event);
+void DiscLabel::paintMark() {
+    QPainter painter(this);
+    const QRect edge = rect();
+    painter.fillRect(edge, QColor(0, 0, 0));
+    painter.fillRect(edge.adjusted(1, 1, -1, -1), QColor(255, 200, 0));
+    const QRect inside = edge.adjusted(4, 4, -4, -4);
+    if (inside.isValid()) painter.fillRect(inside, palette().color(backgroundRole()));
 }
 
 void DiscLabel::forward(Event kind, QMouseEvent* event, int buttons) {
     event->accept();
     if (handler_) handler_(index_, kind, buttons, event->position().x(), event->position().y());
+}
+
+QFont DiscLabel::numberFont() const {
+    fitNumber();
+    return fit_.fitted;
+}
+
+void DiscLabel::fitNumber() const {
+    const QString shown = text();
+    const QFont wanted = font();
+    if (fit_.text == shown && fit_.font == wanted && fit_.size == size()) return;
+    const QRectF area = contentsRect();
+    QFont fitted = wanted;
+    const bool asLabel = shown.isEmpty() || fitsAsLabelDraws(shown, wanted, area);
+    if (!asLabel && !fits(shown, wanted, area.size())) {
+        // Scale by the ink's overshoot, then step down until the hinted glyphs fit too.
+        const QFontMetricsF m(wanted);
+        const qreal scale = std::min(area.height() / m.tightBoundingRect(shown).height(),
+                                     area.width() / m.horizontalAdvance(shown));
+        qreal points = std::max(1.0, std::floor(wanted.pointSizeF() * scale * 4) / 4);
+        fitted.setPointSizeF(points);
+        while (points > 1 && !fits(shown, fitted, area.size())) {
+            points -= 0.25;
+            fitted.setPointSizeF(points);
+        }
+    }
+    fit_ = {shown, wanted, size(), fitted, asLabel};
+}
+
+void DiscLabel::paintEvent(QPaintEvent* event) {
+    if (marked_) paintMark();
+    fitNumber();
+    if (fit_.asLabel) {
+        QLabel::paintEvent(event);  // the number fits as designed: drawn as the label draws it
+        return;
+    }
+    // At the left as the label aligns it, its ink centred from top to bottom.
+    QPainter painter(this);
+    painter.setFont(fit_.fitted);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRectF area = contentsRect();
+    const QRectF ink = QFontMetricsF(fit_.fitted).tightBoundingRect(text());
+    painter.drawText(QPointF(area.left(), area.center().y() - ink.center().y()), text());
 }
 
 }  // namespace kestrom

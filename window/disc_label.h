@@ -1,6 +1,7 @@
 #pragma once
 // A disc on the board: a label that passes its mouse presses, moves and releases on to the
-// game with its array index, the button state and the pointer position inside it.
+// game with its array index, the button state and the pointer position inside it. Its number
+// is drawn in the label's font, or as large as fits when the disc is too small for that.
 
 #include <QLabel>
 #include <functional>
@@ -23,6 +24,9 @@ class DiscLabel : public QLabel {
     // under its number, so that its colour and its number stay as they are.
     void setMarked(bool marked);
     bool marked() const { return marked_; }
+    // The font the number is drawn in: the label's own, or a smaller size of it whose ink
+    // fits inside the disc.
+    QFont numberFont() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,10 +36,23 @@ class DiscLabel : public QLabel {
 
   private:
     void forward(Event kind, QMouseEvent* event, int buttons);
+    // The outline of a disc of the call at work, under its number.
+    void paintMark();
+    // Works out numberFont() and whether the label can draw the number itself.
+    void fitNumber() const;
 
     int index_;
     Handler handler_;
     bool marked_ = false;
+    // The last fitting worked out, kept while the text, font and size stay the same: a disc
+    // that glides is painted on every frame.
+    mutable struct {
+        QString text;
+        QFont font;
+        QSize size;
+        QFont fitted;
+        bool asLabel = false;  // the label's own drawing keeps the ink inside
+    } fit_;
 };
 
 }  // namespace kestrom

@@ -67,6 +67,7 @@ void MainWindow::createMenu() {
     createKeyboardCommands(begin);
     createHistoryCommands(begin);
     createRunCommands(solve, resolve);
+    createViewCommands();
 
     // Ends the program at once, whatever game or demonstration is under way.
     QAction* exit = menuBar()->addAction(tr("退出"));
@@ -128,11 +129,10 @@ void MainWindow::createRunCommands(QMenu* solve, QMenu* resolve) {
         QAction* entry = speed->addAction(tr(kRunSpeeds[k].caption.source));
         entry->setObjectName(controlName("runSpeed", k + 1));
         entry->setCheckable(true);
-        entry->setChecked(k == kDefaultRunSpeed);
+        entry->setChecked(k == settings_.runSpeed);  // the pace last chosen, 中速 at first
         speeds->addAction(entry);
-        const int milliseconds = kRunSpeeds[k].milliseconds;
-        connect(entry, &QAction::triggered, this,
-                [this, milliseconds] { autoRun_->setInterval(milliseconds); });
+        connect(entry, &QAction::triggered, this, [this, k] { setRunSpeed(k); });
+        runSpeeds_.push_back(entry);
     }
 
     addCommand(solve, "hint", tr("下一步提示"), Qt::Key_F12,

@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -11,26 +12,13 @@
 #include "history.h"
 #include "language.h"
 #include "resize.h"
+#include "settings_file.h"
+#include "text_size.h"
 #include "window_design.h"
 
 namespace kestrom {
 
 namespace {
-
-QFont songFont(int points, bool bold) {
-    QFont font(QString::fromUtf8(kSongFamily), points);
-    font.setBold(bold);
-    return font;
-}
-
-// The log boxes need letters, digits and the tree marks "|---" of the recursion lines at one
-// fixed width, half a Chinese character's, as in the Song face of a Chinese desktop; the Song
-// face Linux has sets Latin text proportionally, which would break the tree's columns.
-QFont logBoxFont(int points) {
-    QFont font = songFont(points, false);
-    font.setFamilies({QString::fromUtf8(kLogBoxFamily), QString::fromUtf8(kSongFamily)});
-    return font;
-}
 
 void setColours(QWidget& w, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole,
                 QColor text) {
@@ -42,7 +30,8 @@ void setColours(QWidget& w, QPalette::ColorRole backRole, QColor back, QPalette:
 
 }  // namespace
 
-MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
+MainWindow::MainWindow()
+    : state_(std::make_unique<GameState>()), settings_(readSettingsFile(settingsFilePath())) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Kestrom游戏"));
     controls_.window = this;
@@ -55,6 +44,8 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
     controls_.beforeMessage = [this] {
         if (state_->liftedLabel == 0) endDrag(*state_, *view_);
     };
+    // A step of a self-running run glides in at most half its interval; a command at once.
+    controls_.runInterval = [this] { return autoRun_->stepping() ? autoRun_->interval() : 0; };
     view_ = std::make_unique<QtBoardView>(controls_, Twips(logicalDpiX(), logicalDpiY()),
                                           wordsIn(installedLanguage()));
     autoRun_ = new AutoRunTimer(
@@ -65,6 +56,8 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
             return goesOn;
         },
         [this] { showRunState(); });
+    autoRun_->setInterval(kRunSpeeds[settings_.runSpeed].milliseconds);
+    view_->setGlides(settings_.glides);
 
     createControls();
     createMenu();
@@ -73,7 +66,9 @@ MainWindow::MainWindow() : state_(std::make_unique<GameState>()) {
            t.toPixelsY(kDesignedClientHeight) + menuBar()->sizeHint().height());
 
     route([this] { buildBoard(*state_, *view_); });
+    if (settings_.textSize != kNormalTextSize) setTextSize(settings_.textSize);
     loaded_ = true;
+    QApplication::instance()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -94,7 +89,7 @@ void MainWindow::createControls() {
     auto textBox = [&](const char* name, QColor text, DesignedPlace designed) {
         auto* box = new LogBox(client);
         box->setObjectName(QString::fromLatin1(name));
-        box->setFont(logBoxFont(12));
+        box->setFont(logBoxFont(kLogBoxPoints));
         setColours(*box, QPalette::Base, QColor(), QPalette::Text, text);
         place(box, designed);
         return box;
@@ -117,14 +112,15 @@ void MainWindow::createControls() {
     controls_.moveLogBox = textBox("moveLogBox", QColor(0, 0, 0), kMoveLogBoxPlace);
     setTabOrder(controls_.moveLogBox, controls_.strategyBox);
 
-    controls_.moveCounter = label(new QLabel(client), "moveCounter", QString(), songFont(15, true),
-                                  windowBackground, QColor(255, 0, 0), Qt::AlignCenter);
+    controls_.moveCounter =
+        label(new QLabel(client), "moveCounter", QString(), songFont(kCounterPoints, true),
+              windowBackground, QColor(255, 0, 0), Qt::AlignCenter);
     place(controls_.moveCounter, kMoveCounterPlace);
 
     //: The caption under peg 1 before the board is built; start-up replaces it at once
     controls_.pegCaptions[1] =
-        label(new QLabel(client), "pegCaption(1)", tr("1号"), songFont(12, true), windowBackground,
-              QColor(0, 0, 0), Qt::AlignCenter);
+        label(new QLabel(client), "pegCaption(1)", tr("1号"), songFont(kCaptionPoints, true),
+              windowBackground, QColor(0, 0, 0), Qt::AlignCenter);
     place(controls_.pegCaptions[1], kPegCaptionPlace);
 
     // A peg's part in a decomposition's call at work, on the tint of the call at work's line in
@@ -139,7 +135,7 @@ void MainWindow::createControls() {
             onDiscMouse(i, e, b, x, y);
         });
     controls_.discs[1] = disc;
-    label(disc, "disc(1)", QStringLiteral("1"), songFont(12, true), QColor(128, 128, 0),
+    label(disc, "disc(1)", QStringLiteral("1"), songFont(kCaptionPoints, true), QColor(128, 128, 0),
           QColor(0, 0, 192), Qt::AlignLeft | Qt::AlignVCenter);
     place(disc, kDiscPlace);
 
@@ -186,12 +182,31 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     route([this] { layOutBoard(*state_, *view_); });
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            // Seen before the window finds the widget under the pointer: a click where a
+            // gliding disc passes acts on the board as it is once the disc has landed.
+            if (view_->gliding()) view_->landGlide();
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::showHistoryState() {
     undo_->setEnabled(canUndo(*state_));
     redo_->setEnabled(canRedo(*state_));
 }
 
 void MainWindow::route(const std::function<void()>& handler) {
+    view_->landGlide();  // the picture catches up before anything else happens
     handler();
     view_->flushText();
     showHistoryState();

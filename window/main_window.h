@@ -8,10 +8,12 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "auto_run_timer.h"
 #include "game_state.h"
 #include "qt_board_view.h"
+#include "view_settings.h"
 
 namespace kestrom {
 
@@ -25,9 +27,14 @@ class MainWindow : public QMainWindow {
     const GameState& state() const { return *state_; }
     QtBoardView& view() { return *view_; }
     const AutoRunTimer& autoRun() const { return *autoRun_; }
+    // How the board is shown: text size, glides and the runs' pace, as last chosen.
+    const ViewSettings& viewSettings() const { return settings_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Any key or click anywhere in the program first lands a gliding disc.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createControls();
@@ -35,6 +42,8 @@ class MainWindow : public QMainWindow {
     void createRunCommands(QMenu* solve, QMenu* resolve);
     void createKeyboardCommands(QMenu* begin);
     void createHistoryCommands(QMenu* begin);
+    // The View menu: glides, the text size and full screen.
+    void createViewCommands();
     // An entry of `menu` (or, with none, a shortcut of the whole window) that stops a running
     // demonstration and then gives the game's command.
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, QKeySequence key,
@@ -43,6 +52,17 @@ class MainWindow : public QMainWindow {
     // Greys out the undo and redo entries while there is nothing to take back or make again.
     void showHistoryState();
     void onDiscMouse(int index, DiscLabel::Event event, int buttons, double x, double y);
+    // Shows the board's texts at `percent` of their size, with one layout of the board.
+    void setTextSize(int percent);
+    // Greys out 放大 at the largest size and 缩小 at the smallest.
+    void showTextSizeState();
+    // Keeps the window large enough for the texts at `percent`.
+    void fitWindowToText(int percent);
+    void setGlides(bool on);
+    void setRunSpeed(int speed);
+    void setFullScreen(bool on);
+    // Keeps the settings for the next start.
+    void rememberSettings();
     // Runs one event handler of the game, then brings the text boxes up to date.
     void route(const std::function<void()>& handler);
 
@@ -54,6 +74,13 @@ class MainWindow : public QMainWindow {
     QAction* decompositionRun_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    std::vector<QAction*> runSpeeds_;
+    QAction* glides_ = nullptr;
+    QAction* largerText_ = nullptr;
+    QAction* smallerText_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    ViewSettings settings_;
+    bool maximizedBeforeFullScreen_ = false;
     bool loaded_ = false;
 };
 

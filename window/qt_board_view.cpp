@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "glide.h"
+#include "text_size.h"
+
 namespace kestrom {
 
 QString controlName(const char* name, int index) {
@@ -52,6 +55,12 @@ const char* arrayName(Control c) {
 }
 
 }  // namespace
+
+QtBoardView::QtBoardView(Controls& controls, Twips twips, Words words)
+    : c_(controls),
+      twips_(twips),
+      words_(std::move(words)),
+      glide_(new DiscGlide(controls.window, twips)) {}
 
 void QtBoardView::createMember(Control array, int index) {
     switch (array) {
@@ -111,11 +120,14 @@ LogBox* QtBoardView::box(Control c) const {
     throw std::invalid_argument("not a text box");
 }
 
+// A gliding disc is already where the game put it; only its picture is on the way.
 float QtBoardView::left(Control c, int i) const {
-    return twips_.fromPixelsX(widget(c, i)->x());
+    const QWidget* w = widget(c, i);
+    return twips_.fromPixelsX(w == glide_->disc() ? glide_->landing().x() : w->x());
 }
 float QtBoardView::top(Control c, int i) const {
-    return twips_.fromPixelsY(widget(c, i)->y());
+    const QWidget* w = widget(c, i);
+    return twips_.fromPixelsY(w == glide_->disc() ? glide_->landing().y() : w->y());
 }
 float QtBoardView::width(Control c, int i) const {
     return twips_.fromPixelsX(widget(c, i)->width());
@@ -125,21 +137,25 @@ float QtBoardView::height(Control c, int i) const {
 }
 
 void QtBoardView::setLeft(Control c, int i, float twips) {
+    landIfGliding(c, i);
     QWidget* w = widget(c, i);
     w->move(twips_.toPixelsX(twips), w->y());
 }
 
 void QtBoardView::setTop(Control c, int i, float twips) {
+    landIfGliding(c, i);
     QWidget* w = widget(c, i);
     w->move(w->x(), twips_.toPixelsY(twips));
 }
 
 void QtBoardView::setWidth(Control c, int i, float twips) {
+    landIfGliding(c, i);
     QWidget* w = widget(c, i);
     w->resize(std::max(0, twips_.toPixelsX(twips)), w->height());
 }
 
 void QtBoardView::setHeight(Control c, int i, float twips) {
+    landIfGliding(c, i);
     QWidget* w = widget(c, i);
     w->resize(w->width(), std::max(0, twips_.toPixelsY(twips)));
 }
@@ -158,23 +174,45 @@ void QtBoardView::setVisible(Control c, int i, bool visible) {
         c_.discCountEntries.at(i)->setVisible(visible);
         return;
     }
+    landIfGliding(c, i);
     widget(c, i)->setVisible(visible);
 }
 
 void QtBoardView::bringToFront(Control c, int i) {
     widget(c, i)->raise();
+    if (QWidget* gliding = glide_->disc()) gliding->raise();  // it stays in front of all
 }
 
 void QtBoardView::setAccessibleName(Control c, int i, const std::string& name) {
     widget(c, i)->setAccessibleName(QString::fromStdString(name));
 }
 
+// Qt announces the change (a description-changed event, which AT-SPI passes on to the screen
+// reader), so the move counter's number is heard as the discs' places are.
 void QtBoardView::setAccessibleDescription(Control c, int i, const std::string& text) {
     widget(c, i)->setAccessibleDescription(QString::fromStdString(text));
 }
 
 void QtBoardView::setText(Control c, std::string_view text, std::size_t kept) {
     box(c)->setLog(text, kept);
+}
+
+void QtBoardView::glideDisc(const Glide& glide) {
+    glide_->land();  // never two discs in the air
+    if (!glides_) return;
+    const int milliseconds = glideMilliseconds(c_.runInterval ? c_.runInterval() : 0);
+    QWidget* disc = widget(Control::Disc, glide.label);
+    if (milliseconds <= 0 || !disc->isVisible()) return;
+    glide_->start(disc, glide, milliseconds);
+}
+
+void QtBoardView::setGlides(bool on) {
+    glides_ = on;
+    if (!on) glide_->land();
+}
+
+void QtBoardView::landIfGliding(Control c, int i) {
+    if (c == Control::Disc && widget(c, i) == glide_->disc()) glide_->land();
 }
 
 float QtBoardView::windowWidth() const {
@@ -186,10 +224,12 @@ float QtBoardView::windowHeight() const {
 }
 
 void QtBoardView::showMessage(const std::string& body, const std::string& title) {
+    glide_->land();
     if (c_.beforeMessage) c_.beforeMessage();
     flushText();  // the board and the logs as they stand behind the box
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(body), QMessageBox::Ok, c_.window);
+    if (textSize_ != 100) box.setFont(messageFont(textSize_));
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
     box.exec();
     // Keys go back to the board: without a window manager to hand the activation back from

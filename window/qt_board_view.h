@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "board_view.h"
+#include "disc_glide.h"
 #include "disc_label.h"
 #include "log_box.h"
 #include "twips.h"
@@ -33,12 +34,14 @@ struct Controls {
     // Runs before a message box goes up. The box takes the mouse, so a disc held by the mouse
     // would never see its release and would stay where the pointer left it.
     std::function<void()> beforeMessage;
+    // Milliseconds between the steps of the self-running run that is making a step right now,
+    // or 0 while the game carries out a command the user gave.
+    std::function<int()> runInterval;
 };
 
 class QtBoardView : public BoardView {
   public:
-    QtBoardView(Controls& controls, Twips twips, Words words)
-        : c_(controls), twips_(twips), words_(std::move(words)) {}
+    QtBoardView(Controls& controls, Twips twips, Words words);
 
     void createMember(Control array, int index) override;
     float left(Control c, int index) const override;
@@ -55,6 +58,7 @@ class QtBoardView : public BoardView {
     void setAccessibleName(Control c, int index, const std::string& name) override;
     void setAccessibleDescription(Control c, int index, const std::string& text) override;
     void setText(Control box, std::string_view text, std::size_t kept) override;
+    void glideDisc(const Glide& glide) override;
     float windowWidth() const override;
     float windowHeight() const override;
     void showMessage(const std::string& body, const std::string& title) override;
@@ -72,14 +76,29 @@ class QtBoardView : public BoardView {
 
     const Twips& twips() const { return twips_; }
 
+    // Whether the discs the program moves glide (the View menu's "移动动画").
+    void setGlides(bool on);
+    // Puts a gliding disc on its place at once: every new event does this first, so the picture
+    // never lags behind what the user does next.
+    void landGlide() { glide_->land(); }
+    bool gliding() const { return glide_->disc() != nullptr; }
+
+    // Text size in percent, for the message boxes.
+    void setTextSize(int percent) { textSize_ = percent; }
+
   private:
     QWidget* widget(Control c, int index) const;
     LogBox* box(Control c) const;
+    // Lands the gliding disc before the game moves, sizes or hides it.
+    void landIfGliding(Control c, int index);
 
     Controls& c_;
     Twips twips_;
     Words words_;
     bool callMarks_ = true;
+    DiscGlide* glide_;
+    bool glides_ = true;
+    int textSize_ = 100;
 };
 
 // The name a control carries as its objectName: `pegBar(2)`, `moveLogBox`.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -136,7 +137,12 @@ TEST_F(KeyboardTest, TheHelpBoxNamesEveryKeyBeyondF1ToF6) {
     EXPECT_EQ(boxes[0].title, "键盘操作");
     EXPECT_TRUE(boxes[0].okOnly);
     int keys = 0;
+    // The View menu's keys (text size and full screen) are the window's, not the game's: its
+    // entries show them, as a browser's zoom keys are shown in its menu.
+    const auto* view = form().findChild<QMenu*>(QStringLiteral("viewMenu"));
+    ASSERT_NE(view, nullptr);
     for (QAction* a : form().findChildren<QAction*>()) {
+        if (view->actions().contains(a)) continue;
         for (const QKeySequence& shortcut : a->shortcuts()) {
             const QString key = shortcut.toString();
             if (QStringList{"F1", "F2", "F3", "F4", "F5", "F6"}.contains(key)) continue;

@@ -67,6 +67,13 @@ const Speech kEnglish{
         "  decompositionStep Show next step F6\n"
         "  ----\n"
         "  decompositionRun Run the recursion Shift+F6\n"
+        "viewMenu View\n"
+        "  glides Moves glide\n"
+        "  largerText Larger text Ctrl+=\n"
+        "  smallerText Smaller text Ctrl+-\n"
+        "  normalSize Normal size Ctrl+0\n"
+        "  ----\n"
+        "  fullScreen Full screen F11\n"
         "quit Quit\n",
     .pegCaptions = "Peg 1|Peg 2|Peg 3",
     .hint = {"Hint",

@@ -1,7 +1,9 @@
 // A shorter soak of the real window: random key clicks, menu choices, resizes above and below
 // the smallest board, and mouse gestures with every button combination on MainWindow itself,
 // some with a key or a resize in mid-drag, every message box answered. After each action the
-// board, the counter and both text boxes are read back from the widgets and checked.
+// board, the counter and both text boxes are read back from the widgets and checked. The same
+// actions with moves that glide, often coming while a disc is still in the air, must leave the
+// game after each of them exactly as it is without glides.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,7 +16,7 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "window_fixture.h"
+#include "glide_fixture.h"
 
 namespace kestrom::test {
 namespace {
@@ -27,14 +29,24 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-class WindowSoak : public WindowTest {
+constexpr unsigned kSeed = 20260513;
+
+class WindowSoak : public GlideTest {
   protected:
+    WindowSoak() { startSettings.glides = false; }
+
     int roll(int below) { return int(random_() % unsigned(below)); }
 
     // Everything the user can read, checked against the game and itself.
     std::string broken();
     // One random action; says what it did.
     std::string act();
+    // Everything that decides what the user sees and what the next action does.
+    std::string outcome();
+    // kActions random actions from the seed on a window newly opened with `glides`. With glides,
+    // each action's glide is left at a random point of its way, often still in the air when the
+    // next action comes. Returns what each action left, or fails with the actions so far.
+    std::vector<std::string> soak(bool glides);
 
   private:
     std::string keyClick();
@@ -44,7 +56,7 @@ class WindowSoak : public WindowTest {
     int anyDisc();
     QPoint anyPoint();
 
-    std::mt19937 random_{20260513};
+    std::mt19937 random_{kSeed};
 };
 
 std::string WindowSoak::broken() {
@@ -64,9 +76,13 @@ std::string WindowSoak::broken() {
         if (disc->geometry().bottom() >= bar.top())
             out += "the lifted disc does not hang over its peg\n";
     }
-    const std::string screen = screenBoard();
-    if (screen != expected)
+    if (inAir()) {
+        // Only the gliding disc may be off its place (near its end it may be there already);
+        // the board is checked once it lands.
+        if (discsAway().size() > 1) out += "more than the gliding disc is off its place\n";
+    } else if (const std::string screen = screenBoard(); screen != expected) {
         out += "the screen shows " + screen + ", the game has " + expected + "\n";
+    }
     const auto* counter = form().findChild<QLabel*>(QStringLiteral("moveCounter"));
     const std::string shown = counter->text().toStdString();
     const long moves = shown.empty() ? 0 : std::stol(shown);
@@ -203,17 +219,58 @@ std::string WindowSoak::interruptedDrag() {
     return "drag disc(" + std::to_string(disc) + ") with " + meanwhile + " in mid-drag";
 }
 
-TEST_F(WindowSoak, EveryActionLeavesTheWindowShowingTheGame) {
-    std::vector<std::string> done;
+std::string WindowSoak::outcome() {
+    const GameState& s = state();
+    std::ostringstream out;
+    out << stateBoard() << " / moves " << s.moveCount << " / lifted " << s.liftedLabel
+        << " / dragged " << s.draggedLabel << " / run " << form().autoRun().running().has_value()
+        << " / undo " << action("undo")->isEnabled() << " redo " << action("redo")->isEnabled()
+        << " / counter "
+        << form().findChild<QLabel*>(QStringLiteral("moveCounter"))->text().toStdString() << "\n"
+        << box("moveLogBox")->toPlainText().toStdString() << "\n"
+        << box("strategyBox")->toPlainText().toStdString();
+    return out.str();
+}
+
+std::vector<std::string> WindowSoak::soak(bool glides) {
+    startSettings.glides = glides;
+    reopen();
+    random_.seed(kSeed);
+    std::mt19937 frames(7);  // apart from the actions' rolls, which both soaks share
+    std::vector<std::string> done, outcomes;
     for (int k = 0; k < kActions; ++k) {
         done.push_back(act());
+        if (glides && inAir()) {
+            const int duration = glide()->duration();
+            glideTo(frames() % 3 == 0 ? duration : int(frames() % unsigned(duration)));
+        }
         const std::string what = broken();
+        outcomes.push_back(outcome());
         if (what.empty()) continue;
         std::string actions;
         for (std::size_t i = 0; i < done.size(); ++i)
             actions += "  " + std::to_string(i + 1) + ". " + done[i] + "\n";
-        FAIL() << what << "after these actions:\n" << actions;
+        ADD_FAILURE() << (glides ? "with glides: " : "") << what << "after these actions:\n"
+                      << actions;
+        break;
     }
+    return outcomes;
+}
+
+TEST_F(WindowSoak, EveryActionLeavesTheWindowShowingTheGame) {
+    soak(false);
+}
+
+// The runs step at 慢速 in both soaks, so that a step never falls between the same two actions
+// in one soak and not in the other.
+TEST_F(WindowSoak, WithGlidesEveryActionLeavesTheGameAsWithoutThem) {
+    startSettings.runSpeed = 0;
+    const std::vector<std::string> plain = soak(false);
+    const std::vector<std::string> gliding = soak(true);
+    ASSERT_EQ(plain.size(), std::size_t(kActions));
+    ASSERT_EQ(gliding.size(), plain.size());
+    for (std::size_t k = 0; k < plain.size(); ++k)
+        ASSERT_EQ(gliding[k], plain[k]) << "after action " << k + 1 << " of the same seed";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <map>
 
+#include "settings_file.h"
+
 namespace kestrom::test {
 
 std::ostream& operator<<(std::ostream& out, const Box& box) {
@@ -31,9 +33,15 @@ bool waitUntil(const std::function<bool()>& done) {
 }
 
 void WindowTest::SetUp() {
+    ASSERT_TRUE(writeSettingsFile(settingsFilePath(), startSettings));
     form_ = std::make_unique<MainWindow>();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowTest::reopen() {
+    form_.reset();
+    SetUp();
 }
 
 void WindowTest::TearDown() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "main_window.h"
+#include "view_settings.h"
 
 // Points in failure messages as (x, y).
 inline void PrintTo(const QPoint& p, std::ostream* out) {
@@ -44,6 +45,15 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The settings the window starts with, written to its settings file before it opens. The
+    // tests read the board the moment a command returns, as it stands once a disc has landed:
+    // they start with glides off, and the tests of glides turn them on.
+    ViewSettings startSettings{.glides = false};
+
+    // Closes the window and opens a new one with `startSettings`, as a user starting the
+    // program again would.
+    void reopen();
 
     MainWindow& form() { return *form_; }
     const GameState& state() { return form_->state(); }
@@ -132,6 +142,13 @@ inline constexpr const char* kChineseMenuTree =
     "  decompositionStep 单步分解 F6\n"
     "  ----\n"
     "  decompositionRun 自动分解 Shift+F6\n"
+    "viewMenu 视图\n"
+    "  glides 移动动画\n"
+    "  largerText 放大 Ctrl+=\n"
+    "  smallerText 缩小 Ctrl+-\n"
+    "  normalSize 原始大小 Ctrl+0\n"
+    "  ----\n"
+    "  fullScreen 全屏 F11\n"
     "quit 退出\n";
 
 // The move log box's first line as it shows (the box shows the log's CR LF as one break), and
