@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "board_view.h"
+#include "disc_glide.h"
 #include "page_menu.h"
 #include "text_box.h"
 #include "twips.h"
@@ -41,6 +42,18 @@ class WebBoardView : public BoardView {
     void showMessage(const std::string& body, const std::string& title) override;
     const Words& words() const override { return words_; }
 
+    // Glides the disc's picture when moves glide, for as long as the step it belongs to allows.
+    void glideDisc(const Glide& glide) override;
+    // Whether moves the program makes glide (移动动画).
+    void setGlides(bool glides);
+    // The interval of the self-running run whose step the game is making, or 0 while it makes a
+    // command the user gave.
+    void setRunInterval(int milliseconds) { runInterval_ = milliseconds; }
+    // A display frame while a disc glides, at `now` on the page's clock.
+    void glideFrame(double now) { glide_.frame(now); }
+    // Lands a gliding disc on its place: every new event does this before it acts.
+    void landGlide() { glide_.land(); }
+
     // Entry `index` of the disc-count menu, which starts a game with that many discs.
     void addDiscCountEntry(int index, const std::string& caption);
 
@@ -56,6 +69,8 @@ class WebBoardView : public BoardView {
 
   private:
     TextBox& box(Control c);
+    // A disc moved, sized or hidden by the game is drawn where the game puts it, not in the air.
+    void landIfGliding(Control c, int index);
 
     Words words_;
     PageMenu& menu_;
@@ -65,6 +80,9 @@ class WebBoardView : public BoardView {
     TextBox moveLogBox_;
     TextBox strategyBox_;
     Twips twips_{96, 96};  // CSS pixels are 1/96 inch
+    DiscGlide glide_{twips_};
+    bool glides_ = true;
+    int runInterval_ = 0;
 };
 
 }  // namespace kestrom
