@@ -24,6 +24,7 @@ class AutoRunner {
 
     // Milliseconds between steps; a running run keeps going at the new pace.
     void setInterval(int milliseconds);
+    int interval() const { return interval_; }
 
     // The page's timer fired: the next step.
     void tick();

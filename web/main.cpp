@@ -33,6 +33,18 @@ EMSCRIPTEN_KEEPALIVE void kestrom_tick() {
     window->tick();
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_glide_frame(double now) {
+    window->glideFrame(now);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_land_glide() {
+    window->landGlide();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_full_screen_changed() {
+    window->fullScreenChanged();
+}
+
 }  // extern "C"
 
 int main() {

@@ -8,6 +8,7 @@ var KestromPage = (function () {
   const board = kestromBoard(game);
   const menuBar = kestromMenuBar(game);
   const messageBox = kestromMessageBox(game, menuBar);
+  const view = kestromView(game);
 
   // Keys go to the message box while it is up, to the menus while they have the focus, and
   // otherwise, wherever the focus is, to the game when they are its own, whose action then
@@ -33,7 +34,7 @@ var KestromPage = (function () {
     if (!tickTimer) game.call('kestrom_tick');
   }
 
-  return Object.assign({}, board, menuBar.calls, messageBox.calls, {
+  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, {
     scheduleTick(milliseconds) {
       clearTimeout(tickTimer);
       tickDelay = milliseconds;
@@ -53,11 +54,6 @@ var KestromPage = (function () {
       game.start();  // the game's first call, from its window as it starts
       document.documentElement.lang = english ? 'en' : 'zh-CN';
       document.title = title;
-    },
-    setFaces(song, boxes) {
-      const root = document.documentElement.style;
-      root.setProperty('--song', song);
-      root.setProperty('--boxes', boxes);
     },
     // Tests and benchmarks wait for this mark: from here on the page answers clicks and keys.
     boardReady() {

@@ -1,5 +1,5 @@
-// The board: the controls the game places, captions and names, the two text boxes, and the
-// pointer on the discs, handed to the game.
+// The board: the controls the game places, captions and names, the two text boxes, the pointer
+// on the discs, handed to the game, the size of the page's text and a disc's glide.
 'use strict';
 
 function kestromBoard(game) {
@@ -98,6 +98,10 @@ function kestromBoard(game) {
   const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3;
   const buttonBit = (button) => [1, 4, 2][button] || 0;
   const discOf = (e) => (e.target.closest ? e.target.closest('.disc') : null);
+  const discAt = (e) => {
+    const under = document.elementFromPoint(e.clientX, e.clientY);
+    return under && client.contains(under) ? under.closest('.disc') : null;
+  };
   let gesture = null;  // while a button is held: {disc (or null), buttons held}
   function send(disc, event, buttons, e) {
     const box = disc.getBoundingClientRect();
@@ -107,7 +111,8 @@ function kestromBoard(game) {
 
   document.addEventListener('pointerdown', (e) => {
     if (!e.isPrimary) return;
-    const disc = client.contains(e.target) ? discOf(e) : null;
+    // A press that has just landed a gliding disc goes to what is under the pointer now.
+    const disc = !client.contains(e.target) ? null : landedBy.has(e) ? discAt(e) : discOf(e);
     gesture = {disc, buttons: e.buttons & 7};
     if (!disc) return;
     e.preventDefault();  // no text selection, no focus change, as a label on the desktop
@@ -149,6 +154,61 @@ function kestromBoard(game) {
     if (e.target.closest('.disc')) e.preventDefault();
   });
 
+  // The page's own text at the size the user chose, the faces the game names, and a disc's
+  // number as large as fits its disc. The number stands at the disc's left edge, its line
+  // centred on the disc's middle; its size is worked out from the disc's size as the page keeps
+  // it and from the face's measures, so fitting it lays nothing out.
+  const DISC_NUMBER_PIXELS = 16;  // 12 pt, as the style sheet gives it
+  let textScale = 1;
+  let songFaces = 'serif';
+  const measures = new Map();  // a number's text -> its width, reach above and below the middle
+  const measuring = document.createElement('canvas').getContext('2d');
+  function measure(text) {
+    let m = measures.get(text);
+    if (!m) {
+      measuring.font = 'bold 100px ' + songFaces;
+      const t = measuring.measureText(text);
+      // A line's baseline lies this far below its middle, whatever the line's height.
+      const baseline = ((t.fontBoundingBoxAscent || 88) - (t.fontBoundingBoxDescent || 12)) / 2;
+      m = {width: t.width / 100, up: (t.actualBoundingBoxAscent - baseline) / 100,
+        down: (t.actualBoundingBoxDescent + baseline) / 100};
+      measures.set(text, m);
+    }
+    return m;
+  }
+  function fitDiscNumber(disc) {
+    const text = disc.textContent;
+    let size = '';
+    if (text) {
+      const m = measure(text);
+      // A few pixels to spare on every side, for the rounding of the line to whole pixels.
+      const largest = Math.min((geometry(disc, 2) - 3) / m.width,
+        (geometry(disc, 3) - 6) / 2 / Math.max(m.up, m.down, 0.01));
+      if (DISC_NUMBER_PIXELS * textScale > largest)
+        size = Math.max(1, Math.floor(largest * 4) / 4) + 'px';
+    }
+    if (disc.style.fontSize !== size) disc.style.fontSize = size;
+  }
+  const fitDiscNumbers = () => members[DISC].forEach((disc) => disc && fitDiscNumber(disc));
+
+  // The disc whose picture glides: drawn away from its place by a transform, in front of
+  // everything on the board, until the game lands it. Its frames come from the game. Any key or
+  // press anywhere on the page lands it first, and then acts as it would on the landed board.
+  let glideRequest = 0;
+  let gliding = null;
+  const landedBy = new WeakSet();  // the presses that landed a disc
+  function glideFrame(time) {
+    glideRequest = 0;
+    game.call('kestrom_glide_frame', time);
+  }
+  function land(e) {
+    if (!gliding) return;
+    game.call('kestrom_land_glide');
+    landedBy.add(e);
+  }
+  document.addEventListener('keydown', land, true);
+  document.addEventListener('pointerdown', land, true);
+
   return {
     // Whether a key of the game's undo or redo, pressed in a text box, is the box's own: while
     // what was typed there can be undone (or an undone typing redone), the browser does it.
@@ -182,11 +242,15 @@ function kestromBoard(game) {
       placeOf(e)[which] = pixels;
       e.style[sides[which]] = pixels + 'px';
       if (c === STRATEGY_BOX) lineMarks.place(sides[which], pixels);
+      if (c === DISC && which >= 2) fitDiscNumber(e);
     },
     setCaption(c, i, text) {
       const e = control(c, i);
       e.textContent = text;
-      if (c === DISC) e.dataset.disc = text;
+      if (c === DISC) {
+        e.dataset.disc = text;
+        fitDiscNumber(e);
+      }
     },
     setVisible(c, i, visible) {
       control(c, i).style.visibility = visible ? 'visible' : 'hidden';
@@ -234,6 +298,39 @@ function kestromBoard(game) {
     },
     markDisc(i, description) {
       discMarks.mark(members[DISC][i], i, description);
+    },
+
+    setFaces(song, boxes) {
+      const root = document.documentElement.style;
+      root.setProperty('--song', song);
+      root.setProperty('--boxes', boxes);
+      songFaces = song;
+      measures.clear();
+      fitDiscNumbers();
+    },
+    setTextSize(percent) {
+      textScale = percent / 100;
+      document.documentElement.style.setProperty('--text-scale', String(textScale));
+      fitDiscNumbers();
+    },
+
+    showGlide(i, x, y) {
+      const disc = gliding = members[DISC][i];
+      disc.classList.add('gliding');
+      disc.style.transform = 'translate(' + x + 'px, ' + y + 'px)';
+    },
+    endGlide(i) {
+      const disc = members[DISC][i];
+      if (disc === gliding) gliding = null;
+      disc.classList.remove('gliding');
+      disc.style.transform = '';
+    },
+    requestGlideFrame() {
+      if (!glideRequest) glideRequest = requestAnimationFrame(glideFrame);
+    },
+    cancelGlideFrame() {
+      cancelAnimationFrame(glideRequest);
+      glideRequest = 0;
     },
   };
 }

@@ -79,6 +79,29 @@ EM_JS(void, page_set_faces, (const char* song, const char* boxes), {
     KestromPage.setFaces(UTF8ToString(song), UTF8ToString(boxes));
 });
 EM_JS(void, page_board_ready, (), { KestromPage.boardReady(); });
+
+EM_JS(void, page_show_glide, (int i, double x, double y), { KestromPage.showGlide(i, x, y); });
+EM_JS(void, page_end_glide, (int i), { KestromPage.endGlide(i); });
+EM_JS(void, page_request_glide_frame, (), { KestromPage.requestGlideFrame(); });
+EM_JS(void, page_cancel_glide_frame, (), { KestromPage.cancelGlideFrame(); });
+EM_JS(double, page_now, (), { return performance.now(); });
+EM_JS(void, page_set_text_size, (int percent), { KestromPage.setTextSize(percent); });
+
+// The stored text is handed over in a buffer the C++ side owns: its length first, -1 for none.
+EM_JS(int, page_stored_setting, (const char* key, int keyBytes, char* out, int size), {
+    const text = KestromPage.storedSetting(UTF8ToString(key, keyBytes));
+    if (text === null) return -1;
+    stringToUTF8(text, out, size);
+    return lengthBytesUTF8(text);
+});
+EM_JS(void, page_store_setting, (const char* key, int keyBytes, const char* value), {
+    KestromPage.storeSetting(UTF8ToString(key, keyBytes), UTF8ToString(value));
+});
+EM_JS(int, page_prefers_reduced_motion, (), {
+    return KestromPage.prefersReducedMotion() ? 1 : 0;
+});
+EM_JS(int, page_full_screen, (int which), { return KestromPage.fullScreen(which) ? 1 : 0; });
+EM_JS(void, page_toggle_full_screen, (), { KestromPage.toggleFullScreen(); });
 // clang-format on
 
 namespace kestrom::page {
@@ -86,6 +109,7 @@ namespace kestrom::page {
 namespace {
 
 enum Geometry { kLeft, kTop, kWidth, kHeight };
+enum FullScreen { kAvailable, kShown };
 enum EntryState { kVisible, kChecked, kEnabled };
 
 std::string languageHint(int which) {
@@ -225,6 +249,51 @@ void setFaces(const std::string& song, const std::string& boxes) {
 
 void boardReady() {
     page_board_ready();
+}
+
+void showGlide(int index, double x, double y) {
+    page_show_glide(index, x, y);
+}
+void endGlide(int index) {
+    page_end_glide(index);
+}
+void requestGlideFrame() {
+    page_request_glide_frame();
+}
+void cancelGlideFrame() {
+    page_cancel_glide_frame();
+}
+double now() {
+    return page_now();
+}
+
+void setTextSize(int percent) {
+    page_set_text_size(percent);
+}
+
+std::optional<std::string> storedSetting(std::string_view key) {
+    // Every setting is a short number or word; a longer text is no setting of this page's.
+    char text[32] = {};
+    const int bytes = page_stored_setting(key.data(), int(key.size()), text, int(sizeof text));
+    if (bytes < 0) return std::nullopt;
+    if (bytes >= int(sizeof text)) return std::string();
+    return std::string(text, std::size_t(bytes));
+}
+void storeSetting(std::string_view key, const std::string& value) {
+    page_store_setting(key.data(), int(key.size()), value.c_str());
+}
+bool prefersReducedMotion() {
+    return page_prefers_reduced_motion() != 0;
+}
+
+bool fullScreenAvailable() {
+    return page_full_screen(kAvailable) != 0;
+}
+bool fullScreen() {
+    return page_full_screen(kShown) != 0;
+}
+void toggleFullScreen() {
+    page_toggle_full_screen();
 }
 
 }  // namespace kestrom::page

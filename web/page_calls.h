@@ -1,10 +1,12 @@
 #pragma once
 // What the C++ side asks of the page script: the controls of the board, the two text boxes, the
-// message box, the menu bar, the pace of a self-running demonstration and the address's
-// language. Controls are named by their kind (the game's Control) and array index; positions
-// and sizes are whole CSS pixels, relative to the client area below the menu bar.
+// message box, the menu bar, the pace of a self-running demonstration, the address's language,
+// a disc's glide, the text size, the browser's storage and its full screen. Controls are named by
+// their kind (the game's Control) and array index; positions and sizes are whole CSS pixels,
+// relative to the client area below the menu bar.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,5 +81,32 @@ void setFaces(const std::string& song, const std::string& boxes);
 
 // The board is built and laid out for the first time: the page answers clicks and keys.
 void boardReady();
+
+// A gliding disc: its picture drawn `x`, `y` CSS pixels (fractions too) away from its place, in
+// front of everything on the board, and then back on its place. Nothing else is laid out anew.
+void showGlide(int index, double x, double y);
+void endGlide(int index);
+// The page calls back at its next display frame, once, with the frame's time.
+void requestGlideFrame();
+void cancelGlideFrame();
+// The page's clock in milliseconds, the clock of the display frames.
+double now();
+
+// The page's own text (both boxes, peg captions, disc numbers, the counter, the message box) at
+// `percent` of its designed size; the menus keep theirs.
+void setTextSize(int percent);
+
+// The text the browser keeps under `key` for this page, or nothing: nothing kept, or a browser
+// that refuses the page its storage (which then simply forgets).
+std::optional<std::string> storedSetting(std::string_view key);
+void storeSetting(std::string_view key, const std::string& value);
+// Whether the browser's user asked for less motion on the screen.
+bool prefersReducedMotion();
+
+// The browser's full screen: whether it offers one to the page, whether the page fills it, and
+// entering or leaving it.
+bool fullScreenAvailable();
+bool fullScreen();
+void toggleFullScreen();
 
 }  // namespace kestrom::page

@@ -2,10 +2,13 @@
 // whole page. The game builds it and numbers every entry and key by its command.
 'use strict';
 
-// A key as aria-keyshortcuts names it: "F4", "Shift+F5", "Control+Z".
+// A key as aria-keyshortcuts names it: "F4", "Shift+F5", "Control+Z", "Control+Plus". A Shift
+// that only made the character (the + of most keyboards) is no part of the name; a letter's is.
 function kestromKeyName(e) {
-  const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
-  return (e.ctrlKey ? 'Control+' : '') + (e.altKey ? 'Alt+' : '') + (e.shiftKey ? 'Shift+' : '') +
+  const character = e.key.length === 1;
+  const key = e.key === '+' ? 'Plus' : character ? e.key.toUpperCase() : e.key;
+  const shift = e.shiftKey && !(character && e.key.toUpperCase() === e.key.toLowerCase());
+  return (e.ctrlKey ? 'Control+' : '') + (e.altKey ? 'Alt+' : '') + (shift ? 'Shift+' : '') +
     (e.metaKey ? 'Meta+' : '') + key;
 }
 

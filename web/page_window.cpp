@@ -7,6 +7,7 @@
 #include "board.h"
 #include "dragging.h"
 #include "page_language.h"
+#include "page_settings.h"
 #include "resize.h"
 #include "window_design.h"
 
@@ -37,7 +38,10 @@ PageWindow::PageWindow(bool english)
       autoRun_(
           [this](AutoRun run) {
               bool goesOn = false;
+              // The run's moves glide within its pace.
+              view_->setRunInterval(autoRun_.interval());
               route([&] { goesOn = stepAutoRun(*state_, *view_, run); });
+              view_->setRunInterval(0);
               return goesOn;
           },
           [this] { showRunState(); }) {
@@ -66,8 +70,14 @@ PageWindow::PageWindow(bool english)
     place(view, Control::PegBar, 1, kPegBarPlace);
 
     route([this] { buildBoard(*state_, *view_); });
-    resized();  // the first display lays the board out for the page's size
+    applyViewSettings();  // as the user left them last time
+    resized();            // the first display lays the board out for the page's size
     page::boardReady();
+}
+
+void PageWindow::command(int id) {
+    view_->landGlide();
+    menu_.give(id);
 }
 
 void PageWindow::discPointer(int index, DiscPointer event, int buttons, double x, double y) {
@@ -76,6 +86,7 @@ void PageWindow::discPointer(int index, DiscPointer event, int buttons, double x
     const float Y = t.fromPixelsY(y);
     const Int16 i = Int16(index);
     const Int16 b = Int16(buttons);
+    view_->landGlide();
     if (event == DiscPointer::Down) autoRun_.stop();
     route([&] {
         switch (event) {
@@ -96,7 +107,13 @@ void PageWindow::discPointer(int index, DiscPointer event, int buttons, double x
 }
 
 void PageWindow::resized() {
+    view_->landGlide();
     route([this] { layOutBoard(*state_, *view_); });
+}
+
+void PageWindow::tick() {
+    view_->landGlide();
+    autoRun_.tick();
 }
 
 // A running demonstration shows its check mark, and the text boxes follow their newest lines.

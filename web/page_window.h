@@ -2,7 +2,7 @@
 // Kestrom as one web page: the board, the two logs, the move counter and the menu bar. It owns
 // the game state for the page's whole life and routes every menu command, key, pointer event on
 // a disc, change of the browser window's size and step of a self-running demonstration to the
-// game, as the desktop window does.
+// game, as the desktop window does. Every one of these events first lands a gliding disc.
 
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "auto_runner.h"
 #include "game_state.h"
 #include "page_menu.h"
+#include "view_settings.h"
 #include "web_board_view.h"
 
 namespace kestrom {
@@ -25,13 +26,19 @@ class PageWindow {
     explicit PageWindow(bool english);
 
     // A menu entry clicked or a key pressed, by the command's number.
-    void command(int id) { menu_.give(id); }
+    void command(int id);
     // x and y are CSS pixels inside the disc; `buttons` as the game reads them (1 left, 2 right,
     // 4 middle, added together). A cancelled pointer (the browser took the gesture over) ends
     // the drag with the disc back in its place.
     void discPointer(int index, DiscPointer event, int buttons, double x, double y);
     void resized();
-    void tick() { autoRun_.tick(); }
+    void tick();
+    // A display frame while a disc glides, at `now` on the page's clock.
+    void glideFrame(double now) { view_->glideFrame(now); }
+    // Any other key or press on the page: a gliding disc lands before it acts.
+    void landGlide() { view_->landGlide(); }
+    // The page entered or left the browser's full screen.
+    void fullScreenChanged();
 
   private:
     void createMenu();
@@ -43,8 +50,15 @@ class PageWindow {
     int addCommand(int menu, const CatalogueText& caption, std::string_view keys,
                    std::function<void(GameState&, BoardView&)> command);
     std::string caption(const CatalogueText& text) const { return language_.text(text); }
-    void chooseSpeed(std::size_t speed);  // index into kRunSpeeds
+    void chooseSpeed(std::size_t speed);  // index into kRunSpeeds, remembered
+    void showSpeed(std::size_t speed);
     void showRunState();
+    // The View menu: moves that glide, the text size and full screen, all remembered but the
+    // last.
+    void createViewMenu();
+    void applyViewSettings();
+    void toggleGlides();
+    void setTextSize(int percent);
     // Runs one event handler of the game, then brings the text boxes and the menu up to date.
     void route(const std::function<void()>& handler);
 
@@ -56,6 +70,9 @@ class PageWindow {
     int demonstrationRun_ = -1;
     int decompositionRun_ = -1;
     std::vector<int> speedEntries_;
+    ViewSettings viewSettings_;
+    int glidesEntry_ = -1;
+    int fullScreenEntry_ = -1;
 };
 
 }  // namespace kestrom

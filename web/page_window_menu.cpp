@@ -8,6 +8,7 @@
 #include "introduction.h"
 #include "keyboard.h"
 #include "listing.h"
+#include "page_settings.h"
 #include "page_window.h"
 #include "trace.h"
 
@@ -53,7 +54,9 @@ void PageWindow::createMenu() {
     createKeyboardCommands(game);
     createHistoryCommands(game);
     createRunCommands(solve, resolve);
-    // The desktop's quit command has no entry here: a page is closed with its tab.
+    // The desktop's quit command has no entry here: a page is closed with its tab, and the View
+    // menu, which comes before it on the desktop, ends the menu bar.
+    createViewMenu();
 }
 
 // Playing from the keyboard: the peg keys and Escape work wherever the focus is in the page, the
@@ -112,6 +115,12 @@ void PageWindow::createRunCommands(int solve, int resolve) {
 }
 
 void PageWindow::chooseSpeed(std::size_t k) {
+    showSpeed(k);
+    viewSettings_.runSpeed = int(k);
+    rememberViewSettings(viewSettings_);
+}
+
+void PageWindow::showSpeed(std::size_t k) {
     for (std::size_t j = 0; j < speedEntries_.size(); ++j)
         menu_.setChecked(speedEntries_[j], j == k);
     autoRun_.setInterval(kRunSpeeds[k].milliseconds);

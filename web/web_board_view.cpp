@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "glide.h"
 #include "page_calls.h"
 #include "page_frame.h"
 
@@ -63,15 +64,19 @@ float WebBoardView::height(Control c, int i) const {
 }
 
 void WebBoardView::setLeft(Control c, int i, float twips) {
+    landIfGliding(c, i);
     page::setLeft(control(c), i, twips_.toPixelsX(twips));
 }
 void WebBoardView::setTop(Control c, int i, float twips) {
+    landIfGliding(c, i);
     page::setTop(control(c), i, twips_.toPixelsY(twips));
 }
 void WebBoardView::setWidth(Control c, int i, float twips) {
+    landIfGliding(c, i);
     page::setWidth(control(c), i, std::max(0, twips_.toPixelsX(twips)));
 }
 void WebBoardView::setHeight(Control c, int i, float twips) {
+    landIfGliding(c, i);
     page::setHeight(control(c), i, std::max(0, twips_.toPixelsY(twips)));
 }
 
@@ -83,6 +88,7 @@ void WebBoardView::setCaption(Control c, int i, const std::string& caption) {
 }
 
 void WebBoardView::setVisible(Control c, int i, bool visible) {
+    landIfGliding(c, i);
     if (c == Control::DiscCountEntry)
         menu_.setVisible(discCountEntries_.at(i), visible);
     else
@@ -120,6 +126,7 @@ float WebBoardView::windowHeight() const {
 }
 
 void WebBoardView::showMessage(const std::string& body, const std::string& title) {
+    landGlide();  // the box shows the board as it stands
     if (beforeMessage) beforeMessage();
     flushText();  // the board and the logs as they stand behind the box
     page::showMessage(body, title);
@@ -131,6 +138,20 @@ void WebBoardView::markDisc(int label, const std::string& description) {
 
 void WebBoardView::markStrategyLine(int line, LineMark mark) {
     strategyBox_.markLine(line, mark);
+}
+
+void WebBoardView::glideDisc(const Glide& glide) {
+    const int milliseconds = glides_ ? glideMilliseconds(runInterval_) : 0;
+    glide_.start(glide, milliseconds, page::now());
+}
+
+void WebBoardView::setGlides(bool glides) {
+    glides_ = glides;
+    if (!glides) landGlide();
+}
+
+void WebBoardView::landIfGliding(Control c, int i) {
+    if (c == Control::Disc && i == glide_.label()) landGlide();
 }
 
 void WebBoardView::flushText() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "board_view.h"
+#include "disc_glide.h"
 #include "page_menu.h"
 #include "text_box.h"
 #include "twips.h"
@@ -44,6 +45,18 @@ class WebBoardView : public BoardView {
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
 
+    // Glides the disc's picture when moves glide, for as long as the step it belongs to allows.
+    void glideDisc(const Glide& glide) override;
+    // Whether moves the program makes glide (移动动画).
+    void setGlides(bool glides);
+    // The interval of the self-running run whose step the game is making, or 0 while it makes a
+    // command the user gave.
+    void setRunInterval(int milliseconds) { runInterval_ = milliseconds; }
+    // A display frame while a disc glides, at `now` on the page's clock.
+    void glideFrame(double now) { glide_.frame(now); }
+    // Lands a gliding disc on its place: every new event does this before it acts.
+    void landGlide() { glide_.land(); }
+
     // Entry `index` of the disc-count menu, which starts a game with that many discs.
     void addDiscCountEntry(int index, const std::string& caption);
 
@@ -59,6 +72,8 @@ class WebBoardView : public BoardView {
 
   private:
     TextBox& box(Control c);
+    // A disc moved, sized or hidden by the game is drawn where the game puts it, not in the air.
+    void landIfGliding(Control c, int index);
 
     Words words_;
     PageMenu& menu_;
@@ -68,6 +83,9 @@ class WebBoardView : public BoardView {
     TextBox moveLogBox_;
     TextBox strategyBox_;
     Twips twips_{96, 96};  // CSS pixels are 1/96 inch
+    DiscGlide glide_{twips_};
+    bool glides_ = true;
+    int runInterval_ = 0;
 };
 
 }  // namespace kestrom

@@ -155,9 +155,10 @@ def page_alone(page_file):
 
 
 class Browser:
-    """One headless Chromium with a fresh profile, whose user reads `accept_language`."""
+    """One headless Chromium with a fresh profile, whose user reads `accept_language` and has
+    set the browser's `prefs` (such as blocking every site's data)."""
 
-    def __init__(self, accept_language="zh-CN,zh"):
+    def __init__(self, accept_language="zh-CN,zh", prefs=None):
         self.profile = tempfile.mkdtemp(prefix="kestrom-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -166,6 +167,8 @@ class Browser:
         options.add_argument("--window-size=%d,%d" % WINDOW_SIZE)
         options.add_argument("--user-data-dir=" + self.profile)
         options.add_argument("--accept-lang=" + accept_language)
+        if prefs:  # the browser's own settings, as its user would set them
+            options.add_experimental_option("prefs", prefs)
         # The browser's own record of every request, to show that the page fetched nothing.
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         try:
@@ -389,6 +392,14 @@ class Page:
         return seen
 
     # ---- Reading the board -----------------------------------------------------------------
+    def wait_for_landing(self):
+        """Waits until no disc's picture glides (the game placed it at once; its picture
+        follows in a third of a second at most), so that what is drawn is where it stays."""
+        self.wait_until(
+            lambda: self.js("return !document.querySelector('.disc.gliding');"),
+            "the gliding disc to land",
+        )
+
     def text_box(self, name):
         """A text box's value as a textarea gives it (each line break one "\\n")."""
         return self.named(name).get_property("value")
@@ -403,6 +414,7 @@ class Page:
         return self.named(self.words.counter).get_attribute("textContent").strip()
 
     def disc(self, d):
+        self.wait_for_landing()
         found = self.js(
             SHOWN_DISCS_JS + "return shownDiscs().filter(e => e.dataset.disc === arguments[0]);",
             str(d),
@@ -412,7 +424,9 @@ class Page:
         return found[0]
 
     def discs(self):
-        """Every disc shown: number -> (aria-label, aria-description, bounding box)."""
+        """Every disc shown, once landed: number -> (aria-label, aria-description, bounding
+        box)."""
+        self.wait_for_landing()
         return {
             int(d["disc"]): d
             for d in self.js(

@@ -44,6 +44,13 @@ CHINESE_MENU = """开始游戏
   单步分解 F6
   ----
   自动分解 Shift+F6 [ ]
+视图
+  移动动画 [x]
+  放大 Control+= Control+Plus
+  缩小 Control+-
+  原始大小 Control+0
+  ----
+  全屏 F11 [ ]
 """
 
 ENGLISH_MENU = """Game
@@ -81,6 +88,13 @@ Recursion
   Show next step F6
   ----
   Run the recursion Shift+F6 [ ]
+View
+  Moves glide [x]
+  Larger text Control+= Control+Plus
+  Smaller text Control+-
+  Normal size Control+0
+  ----
+  Full screen F11 [ ]
 """
 
 # One disc carried to peg 3 with the peg keys, as each language writes it.
