@@ -82,18 +82,40 @@ void layOutCaption(BoardView& view, int peg) {
         float(double(view.height(Control::PegBar, peg)) + view.top(Control::PegBar, peg) + 200));
 }
 
+namespace {
+
+// Whether the peg roles stand under the captions instead of beside them: only once larger text
+// has made a caption and its role too wide for the peg's third of the window together.
+bool rolesUnderCaptions(const BoardView& view) {
+    if (view.width(Control::PegCaption, 1) <= kPegCaptionPlace.width) return false;
+    const double third = double(view.windowWidth()) / 3;
+    const double captionHalf = double(view.width(Control::PegCaption, 1)) / 2;
+    return captionHalf + view.width(Control::PegRole, 1) > third / 2;
+}
+
+}  // namespace
+
 void layOutPegRole(BoardView& view, int peg) {
-    view.setLeft(
-        Control::PegRole, peg,
-        float(double(view.left(Control::PegCaption, peg)) + view.width(Control::PegCaption, peg)));
-    view.setTop(Control::PegRole, peg, view.top(Control::PegCaption, peg));
+    const double captionLeft = view.left(Control::PegCaption, peg);
+    const double captionWidth = view.width(Control::PegCaption, peg);
+    const double captionTop = view.top(Control::PegCaption, peg);
+    if (rolesUnderCaptions(view)) {
+        const double roleWidth = view.width(Control::PegRole, peg);
+        view.setLeft(Control::PegRole, peg, float(captionLeft + (captionWidth - roleWidth) / 2));
+        view.setTop(Control::PegRole, peg,
+                    float(captionTop + view.height(Control::PegCaption, peg)));
+        return;
+    }
+    view.setLeft(Control::PegRole, peg, float(captionLeft + captionWidth));
+    view.setTop(Control::PegRole, peg, float(captionTop));
 }
 
 void layOutLogBoxes(BoardView& view) {
     view.setLeft(Control::MoveLogBox, 0, 100);
-    view.setTop(
-        Control::MoveLogBox, 0,
-        float(double(view.height(Control::PegCaption, 1)) + view.top(Control::PegCaption, 1)));
+    const double rolesHeight = rolesUnderCaptions(view) ? view.height(Control::PegRole, 1) : 0;
+    view.setTop(Control::MoveLogBox, 0,
+                float(double(view.height(Control::PegCaption, 1)) +
+                      view.top(Control::PegCaption, 1) + rolesHeight));
     view.setHeight(Control::MoveLogBox, 0,
                    float(double(view.windowHeight()) - view.top(Control::MoveLogBox, 0) - 1100));
     view.setWidth(Control::MoveLogBox, 0, float(double(view.windowWidth()) / 2 - 200));
@@ -115,6 +137,10 @@ void sizeTextControls(BoardView& view, int textSize) {
     }
     view.setWidth(Control::MoveCounter, 0, scaled(kMoveCounterPlace.width));
     view.setHeight(Control::MoveCounter, 0, scaled(kMoveCounterPlace.height));
+    for (int p = 1; p <= 3; ++p) {
+        view.setWidth(Control::PegRole, p, scaled(kPegRolePlace.width));
+        view.setHeight(Control::PegRole, p, scaled(kPegRolePlace.height));
+    }
 }
 
 void layOutCounter(BoardView& view) {

@@ -43,14 +43,14 @@ void layOutPeg(BoardView& view, int peg);
 // The caption of peg p, centred under it, 200 twips below its foot.
 void layOutCaption(BoardView& view, int peg);
 
-// The part peg p plays in a decomposition's call at work, beside the peg's caption on its right:
-// under the captions stand the log boxes.
+// The part peg p plays in a decomposition's call at work, beside the peg's caption on its right,
+// or, once larger text leaves no room there, under it; the log boxes stand under both.
 void layOutPegRole(BoardView& view, int peg);
 
 // The move log on the left half and the strategy log on the right, under the captions.
 void layOutLogBoxes(BoardView& view);
 
-// Sizes the peg captions and the move counter for their text at `textSize` percent of its
+// Sizes the peg captions, the peg roles and the move counter for their text at `textSize` percent of its
 // designed size, so that no caption is cut off; lay the board out again afterwards.
 void sizeTextControls(BoardView& view, int textSize);
 

@@ -21,6 +21,8 @@ void setBoardFonts(const Controls& c, int percent) {
     const QFont caption = songFont(scaledPoints(kCaptionPoints, percent), true);
     for (QLabel* label : c.pegCaptions)
         if (label) label->setFont(caption);
+    for (QLabel* label : c.pegRoles)
+        if (label) label->setFont(caption);
     for (DiscLabel* disc : c.discs)
         if (disc) disc->setFont(caption);
     c.moveCounter->setFont(songFont(scaledPoints(kCounterPoints, percent), true));

@@ -174,6 +174,36 @@ TEST(TextSize, CaptionsAndCounterGrowWithTheirText) {
     EXPECT_EQ(b.view.left(Control::MoveCounter, 0), counter.left);
 }
 
+// At every text size the peg roles stay clear of the captions, of each other and of the boxes:
+// beside the captions while there is room, under them once there is not.
+TEST(TextSize, PegRolesStayClearOfCaptionsAndBoxes) {
+    for (const float W : {14970.f, 28800.f}) {
+        for (const int size : kTextSizes) {
+            SCOPED_TRACE(testing::Message() << "W " << W << ", " << size << "%");
+            Board b(W, 9000, 3);
+            sizeTextControls(b.view, size);
+            layOutBoard(b.s, b.view);
+            const auto& v = b.view;
+            const auto right = [&v](Control c, int i) { return v.left(c, i) + v.width(c, i); };
+            const auto bottom = [&v](Control c, int i) { return v.top(c, i) + v.height(c, i); };
+            for (int p = 1; p <= 3; ++p) {
+                const bool beside = v.left(Control::PegRole, p) >= right(Control::PegCaption, p);
+                const bool under = v.top(Control::PegRole, p) >= bottom(Control::PegCaption, p);
+                EXPECT_TRUE(beside || under) << "peg " << p;
+                if (size == kNormalTextSize) EXPECT_TRUE(beside) << "peg " << p;
+                // Within the peg's third of the window, so no role reaches a neighbour's caption.
+                if (size > kNormalTextSize) {
+                    EXPECT_LE(right(Control::PegRole, p), W / 3 * p + 1) << "peg " << p;
+                    EXPECT_GE(v.left(Control::PegRole, p), W / 3 * (p - 1) - 1) << "peg " << p;
+                }
+                if (p < 3)
+                    EXPECT_LE(right(Control::PegRole, p), v.left(Control::PegCaption, p + 1));
+                EXPECT_LE(bottom(Control::PegRole, p), v.top(Control::MoveLogBox, 0) + 0.5f);
+            }
+        }
+    }
+}
+
 struct StoredCase {
     const char* name;
     std::map<std::string_view, std::string> stored;
