@@ -184,5 +184,30 @@ TEST_F(KeyboardTest, AScreenReaderReadsPegsDiscsWhereTheyStandAndTheBoxes) {
     EXPECT_EQ(accessible(label("disc", 3), T::Description).toStdString(), "在3号柱第1层");
 }
 
+// The counter is read by its name, "移动次数", and its number is its description, exactly as
+// shown: nothing before the first move. (Qt announces each new description to the screen
+// reader as a description change.)
+TEST_F(KeyboardTest, AScreenReaderReadsTheMoveCountAsTheCounterShowsIt) {
+    QLabel* counter = client()->findChild<QLabel*>(QStringLiteral("moveCounter"));
+    const auto heard = [&] {
+        EXPECT_EQ(accessible(counter, QAccessible::Name).toStdString(), "移动次数");
+        return accessible(counter, QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(heard(), "");
+    chooseDiscs(4);
+    EXPECT_EQ(heard(), "");
+    press(Qt::Key_F5);
+    EXPECT_EQ(heard(), "1");
+    answering([&] { drag(3, overPeg(3)); });
+    EXPECT_EQ(heard(), "2");
+    pressWith(Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_EQ(heard(), "1");
+    for (int k = 0; k < 9; ++k) press(Qt::Key_F5);
+    EXPECT_EQ(counter->text().toStdString(), "10");
+    EXPECT_EQ(heard(), "10");
+    press(Qt::Key_F2);
+    EXPECT_EQ(heard(), "");
+}
+
 }  // namespace
 }  // namespace kestrom::test
