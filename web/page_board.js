@@ -315,8 +315,11 @@ function kestromBoard(game) {
     },
 
     showGlide(i, x, y) {
-      const disc = gliding = members[DISC][i];
-      disc.classList.add('gliding');
+      const disc = members[DISC][i];
+      if (gliding !== disc) {  // each frame after the first changes the transform alone
+        gliding = disc;
+        disc.classList.add('gliding');
+      }
       disc.style.transform = 'translate(' + x + 'px, ' + y + 'px)';
     },
     endGlide(i) {

@@ -6,7 +6,13 @@
       board is ready) against an empty page that shows one line of Chinese, in the same browser,
       the two opened in turns;
   (c) 游戏破解 at 10 discs in the page (a click on its entry, timed inside the page) against the
-      game code doing the same natively on a recording window, taken in turns.
+      game code doing the same natively on a recording window, taken in turns;
+  (d) during a 10-disc 自动演示 at 慢速, the display frames drawn while a disc glides against
+      the display frames that passed meanwhile (the display's pace measured in the same page
+      while nothing moves);
+  (e) the browser's main-thread work for one frame of a glide against one step of the same disc
+      dragged by the mouse (real mouse moves, one a frame), in turns;
+  (f) the layouts one step of the text size costs, with the solution listed in its box.
 
 Usage: bench_page.py <kestrom.html> <web_listing_native>
 """
@@ -135,6 +141,151 @@ def listing(browser, page_url, native_program):
     )
 
 
+# Notes, from the page's own clock, each display frame (a loop of animation frames) and each
+# change of a disc's picture: the start and end of its glide and every step of the way.
+WATCH_GLIDES_JS = """
+window.kestromFrames = [];
+window.kestromGlideChanges = [];
+const frame = (t) => { kestromFrames.push(t); requestAnimationFrame(frame); };
+requestAnimationFrame(frame);
+new MutationObserver((changes) => {
+  const now = performance.now();
+  for (const c of changes) {
+    const e = c.target;
+    if (c.attributeName === 'class')
+      kestromGlideChanges.push([now, e.classList.contains('gliding') ? 'start' : 'end', e.dataset.disc]);
+    else if (e.classList.contains('gliding') && e.style.transform)
+      kestromGlideChanges.push([now, 'step', e.dataset.disc]);
+  }
+}).observe(document.getElementById('client'),
+           {subtree: true, attributes: true, attributeFilter: ['class', 'style']});
+"""
+
+
+def glide_frames(browser, page_url, steps):
+    """(d): a 10-disc demonstration at the slow pace, `steps` steps of it watched."""
+    page = Page(browser, page_url)
+    page.js("localStorage.clear();")
+    page.open()
+    page.click("慢速（1秒一步）")
+    page.choose_discs(10)
+    page.js(WATCH_GLIDES_JS)
+    page.js("return new Promise(r => setTimeout(r, 1000));")  # the display's pace, nothing moving
+    idle = page.js("return kestromFrames.slice();")
+    period = statistics.median(b - a for a, b in zip(idle, idle[1:]))
+    page.js("kestromGlideChanges = [];")
+    page.press("Shift+F5")
+    page.wait_until(lambda: int(page.counter() or 0) >= steps, "%d steps" % steps, seconds=steps + 30)
+    page.wait_for_landing()
+    page.press("Shift+F5")
+    changes = page.js("return kestromGlideChanges;")
+    drawn, passed, glides, started = 0, 0.0, 0, None
+    for at, what, _ in changes:
+        if what == "start" and started is None:
+            started, steps_seen = at, 0
+        elif what == "step" and started is not None and at > started:
+            steps_seen += 1
+        elif what == "end" and started is not None:
+            # The landing frame draws the disc on its place: the glide's last frame.
+            drawn += steps_seen + 1
+            passed += (at - started) / period
+            glides += 1
+            started = None
+    print("glides in a 10-disc 自动演示 at 慢速: %d glides, the display's frame every %.2f ms"
+          % (glides, period))
+    print("glides frames drawn while a disc glides: %d of the %.0f display frames meanwhile,"
+          " share %.3f (goal at least 0.95)" % (drawn, passed, drawn / passed))
+    return page
+
+
+def metric(driver, name):
+    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == name)
+
+
+def glide_against_drag(browser, page_url):
+    """(e): the main thread's work per frame over a glide, from its first frame to its landing,
+    and over as many frames of a mouse drag of the same disc, one move a frame; in turns."""
+    driver = browser.driver
+    driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+    page = Page(browser, page_url)
+    page.js("localStorage.clear();")
+    page.open()
+    page.choose_discs(10)
+    next_frame = "return new Promise(r => requestAnimationFrame(() => setTimeout(r)));"
+    landed = """return new Promise(r => { const check = () =>
+      document.querySelector('.disc.gliding') ? requestAnimationFrame(check) : r(); check(); });"""
+    frames = "return window.kestromFrameCount;"
+    page.js("window.kestromFrameCount = 0;"
+            "const count = () => { kestromFrameCount++; requestAnimationFrame(count); };"
+            "requestAnimationFrame(count);")
+
+    def mouse(kind, x, y, buttons):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": "left", "buttons": buttons, "clickCount": 1})
+
+    glide, drag = [], []
+    for _ in range(RUNS):
+        # Disc 1 glides to the third peg (a step of the demonstration), measured from the frame
+        # after the key's own task to its landing; then it glides back (the step undone).
+        page.js(next_frame)
+        page.press("F5")
+        page.js(next_frame)
+        before = metric(driver, "TaskDuration"), page.js(frames)
+        page.js(landed)
+        after = metric(driver, "TaskDuration"), page.js(frames)
+        count = after[1] - before[1]
+        glide.append((after[0] - before[0]) * 1000 / count)
+        page.press("Control+z")
+        page.js(landed)
+        # Disc 1 pressed with the mouse and moved a few pixels a frame, as many frames.
+        box = page.disc(1).rect
+        x, y = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
+        mouse("mouseMoved", x, y, 0)
+        mouse("mousePressed", x, y, 1)
+        page.js(next_frame)
+        before = metric(driver, "TaskDuration"), page.js(frames)
+        for k in range(count):
+            mouse("mouseMoved", x + 3 * (k + 1), y - 2 * (k + 1), 1)
+            page.js(next_frame)
+        after = metric(driver, "TaskDuration"), page.js(frames)
+        drag.append((after[0] - before[0]) * 1000 / count)
+        mouse("mouseReleased", x + 3 * count, y - 2 * count, 0)  # over its own peg: it goes back
+        page.js(landed)
+    g, d = median_ms(glide), median_ms(drag)
+    print("glide frame, the main thread's work per frame of a glide: median %.3f ms over %d glides"
+          % (g, RUNS))
+    print("glide frame, the same per frame of a mouse drag of that disc, one move a frame:"
+          " median %.3f ms" % d)
+    print("glide frame ratio glide / drag: %.2f (goal at most 1.2)" % (g / d))
+
+
+def text_size_layouts(browser, page_url):
+    """(f): the layouts and the time one step of the text size costs, the 10-disc solution in
+    the strategy box."""
+    driver = browser.driver
+    driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+    page = Page(browser, page_url)
+    page.js("localStorage.clear();")
+    page.open()
+    page.choose_discs(10)
+    page.click("游戏破解")
+    lines = page.strategy().count("\n")
+    next_frame = "return new Promise(r => requestAnimationFrame(() => setTimeout(r)));"
+    layouts, took = [], []
+    for key in ["="] * 5 + ["-"] * 5:
+        page.js(next_frame)
+        page.js(next_frame)
+        before = metric(driver, "LayoutCount"), metric(driver, "LayoutDuration")
+        page.press("Control+" + key)
+        page.js(next_frame)
+        after = metric(driver, "LayoutCount"), metric(driver, "LayoutDuration")
+        layouts.append(after[0] - before[0])
+        took.append((after[1] - before[1]) * 1000)
+    print("text size, layouts per step (5 up, 5 down, %d lines in the strategy box): %s" % (lines, layouts))
+    print("text size, the layout's time per step: median %.2f ms" % median_ms(took))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -148,6 +299,9 @@ def main():
             f.write(EMPTY_PAGE)
         navigation(browser, page_url, file_url(empty))
         listing(browser, page_url, native_program)
+        glide_frames(browser, page_url, 10)
+        glide_against_drag(browser, page_url)
+        text_size_layouts(browser, page_url)
 
 if __name__ == "__main__":
     main()
