@@ -161,7 +161,11 @@ TEST(TextSize, CaptionsAndCounterGrowWithTheirText) {
     layOutBoard(b.s, b.view);
     EXPECT_EQ(b.view.width(Control::PegCaption, 2), 3 * caption.width);
     EXPECT_EQ(b.view.height(Control::MoveCounter, 0), 3 * counter.height);
+    // No room beside the captions for the peg roles at this size: they stand under them, and the
+    // boxes under the roles.
     EXPECT_EQ(b.view.top(Control::MoveLogBox, 0),
+              b.view.top(Control::PegRole, 1) + b.view.height(Control::PegRole, 1));
+    EXPECT_EQ(b.view.top(Control::PegRole, 1),
               b.view.top(Control::PegCaption, 1) + b.view.height(Control::PegCaption, 1));
     EXPECT_GT(b.view.top(Control::MoveLogBox, 0), boxTop);
     sizeTextControls(b.view, kNormalTextSize);

@@ -47,15 +47,25 @@ ENTRY_COMMANDS = {name: command for command, name in COMMANDS.items()}
 BUTTON_BITS = {0: 1, 1: 4, 2: 2}
 BIT_BUTTONS = {bit: button for button, bit in BUTTON_BITS.items()}
 
-# What the user sees, read from the page in the replay's form: pixels in the client area.
+# What the user sees once no disc glides (the game has put every disc in its place at once; its
+# picture follows within a third of a second), read from the page in the replay's form: pixels in
+# the client area.
 SEEN_JS = """
+return new Promise((done) => {
+  const look = () => {
+    if (document.querySelector('#client .disc.gliding')) return requestAnimationFrame(look);
+    done((() => {
 const client = document.getElementById('client');
 const origin = client.getBoundingClientRect();
 const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
 const place = (e) => { const r = e.getBoundingClientRect();
   return [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round); };
 const label = (e) => e.querySelector('.label').textContent;
-const entries = [...document.querySelectorAll('#menubar [data-command]')];
+// The View menu's entries are the page's own, not the game's: its tests look at them.
+const viewEntries = new Set(['移动动画', '放大', '缩小', '原始大小', '全屏', 'Moves glide',
+                             'Larger text', 'Smaller text', 'Normal size', 'Full screen']);
+const entries = [...document.querySelectorAll('#menubar [data-command]')]
+  .filter(e => !viewEntries.has(label(e)));
 const layer = document.getElementById('messageLayer');
 const discs = {};
 for (const d of client.querySelectorAll('.disc')) if (shown(d)) discs[d.textContent] = place(d);
@@ -75,6 +85,10 @@ return {
   viewport: [innerWidth, innerHeight],
   origin: [origin.left, origin.top],
 };
+    })());
+  };
+  look();
+});
 """
 
 # The clock of the page's self-running demonstrations is the test's: the page's timers with a
