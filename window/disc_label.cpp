@@ -82,7 +82,11 @@ void DiscLabel::fitNumber() const {
     const QString shown = text();
     const QFont wanted = font();
     if (fit_.text == shown && fit_.font == wanted && fit_.size == size()) return;
-    const QRectF area = contentsRect();
+    // A little of the disc shows above and below the number, which would look cramped (and lose
+    // its anti-aliased edge) touching both.
+    const QRectF inside = contentsRect();
+    const qreal margin = std::max(1.0, inside.height() * 0.08);
+    const QRectF area = inside.adjusted(0, margin, -1, -margin);
     QFont fitted = wanted;
     const bool asLabel = shown.isEmpty() || fitsAsLabelDraws(shown, wanted, area);
     if (!asLabel && !fits(shown, wanted, area.size())) {

@@ -26,6 +26,10 @@ void setBoardFonts(const Controls& c, int percent) {
     for (DiscLabel* disc : c.discs)
         if (disc) disc->setFont(caption);
     c.moveCounter->setFont(songFont(scaledPoints(kCounterPoints, percent), true));
+    // Larger, the number grows from the window's right edge towards the pegs rather than from
+    // its label's middle, so that it keeps clear of peg 3.
+    c.moveCounter->setAlignment(percent == 100 ? Qt::AlignCenter
+                                               : Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QFont messageFont(int percent) {
@@ -40,28 +44,18 @@ QSizeF smallestWindowForText(const QtBoardView& view, const Controls& c, int per
     // A small clearance between texts and what they must not touch.
     const double clear = t.fromPixelsX(3);
 
-    // The counter's text is centred in its label at the top right. Its ink, for any count up to
-    // four digits, stays right of peg 3's bar: the bar is centred at 5W/6 and the label ends 200
-    // twips before the window's right edge.
+    // The counter's text stands at the right of its label, which ends 200 twips before the
+    // window's right edge. Its ink, for any count up to four digits (a ten-disc game solved
+    // takes 1023 moves), stays right of peg 3 and of the narrowest disc, 500 twips wide, on top
+    // of a full peg: the peg is centred at 5W/6.
     const QFontMetricsF counter(c.moveCounter->font());
     qreal digit = 0;
     for (QChar d = u'0'; d <= u'9'; d = QChar(d.unicode() + 1))
         digit = std::max(digit, counter.horizontalAdvance(d));
-    const double countHalf = t.fromPixelsX(4 * digit) / 2;
-    const double counterWidth = view.width(Control::MoveCounter, 0);
-    const double barHalf = view.width(Control::PegBar, 3) / 2;
-    const double besideBar = 6 * (barHalf + clear + 200 + counterWidth / 2 + countHalf);
+    const double besidePeg = 6 * (200 + t.fromPixelsX(4 * digit) + clear + 500.0 / 2);
 
     // The three captions, centred under pegs W/3 apart, side by side.
     const double captions = 3 * (view.width(Control::PegCaption, 1) + clear);
-
-    // A full peg of ten discs tops out H/15 + 530 twips down (the pegs start at H/15, a disc is
-    // a tenth of the peg less 80 twips high and nine gaps of 30 part ten discs): below the ink
-    // of the counter's digits.
-    const QRectF ink = counter.tightBoundingRect(QStringLiteral("0123456789"));
-    const double counterHeight = view.height(Control::MoveCounter, 0);
-    const double inkBottom = 200 + (counterHeight + t.fromPixelsY(ink.height())) / 2;
-    const double belowCounter = 15 * (inkBottom + clear - 530);
 
     // The boxes start under the captions, 8H/15 + 200 down, and end 1100 above the bottom: room
     // for one line of their text, inside their frame and margins.
@@ -72,7 +66,7 @@ QSizeF smallestWindowForText(const QtBoardView& view, const Controls& c, int per
     const double captionHeight = view.height(Control::PegCaption, 1);
     const double boxes = 15.0 / 7 * (200 + captionHeight + 1100 + oneLine);
 
-    return {std::max(besideBar, captions), std::max(belowCounter, boxes)};
+    return {std::max(besidePeg, captions), boxes};
 }
 
 }  // namespace kestrom

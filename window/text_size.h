@@ -19,15 +19,16 @@ inline constexpr int kCounterPoints = 15;
 // `points` at `percent` of its size.
 qreal scaledPoints(qreal points, int percent);
 
-// Gives the boxes, captions, discs and the counter their fonts at `percent`.
+// Gives the boxes, captions, discs and the counter their fonts at `percent`; the counter's
+// number stands at the right of its label once it is larger than designed.
 void setBoardFonts(const Controls& controls, int percent);
 
 // The font of the game's message boxes at `percent`: the desktop's own at 100%.
 QFont messageFont(int percent);
 
 // The smallest outer size of the window, in twips, at which the texts at `percent` stay clear
-// of the board and of each other: the counter's four-digit count beside peg 3's bar and above a
-// full peg, the captions side by side, and at least one line showing in each box. Call it once
+// of the board and of each other: the counter's four-digit count beside peg 3 and the discs on
+// top of it, the captions side by side, and at least one line showing in each box. Call it once
 // the captions and the counter are sized for `percent` (see sizeTextControls). At 100% the
 // window keeps the board's own smallest size.
 QSizeF smallestWindowForText(const QtBoardView& view, const Controls& controls, int percent);
