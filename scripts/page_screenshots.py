@@ -26,7 +26,9 @@ def scroll_to_end(page, box):
 
 
 def shoot(page, path):
-    # The pictures show the page as drawn, not a frame before the last change.
+    # The pictures show the page as drawn, not a frame before the last change, and every disc
+    # landed on its place.
+    page.wait_for_landing()
     page.js("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)));")
     page.driver.save_screenshot(path)
     print("took " + path)

@@ -313,7 +313,8 @@ class Glides(ClockedPage):
                         if what == "a resize":
                             driver.set_window_size(*kestrom_page.WINDOW_SIZE)
                             page.wait_until(
-                                lambda: page.js("return window.innerWidth") == 1280, "the page to widen"
+                                lambda: self.drawn()[2]["place"] == places[2],
+                                "the board laid out again at the page's first size",
                             )
                         ends.append(self.seen())
                     self.assertEqual(ends[1], ends[0], "the end differs from the one without glides")
