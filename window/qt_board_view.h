@@ -80,6 +80,7 @@ class QtBoardView : public BoardView {
     Twips twips_;
     Words words_;
     bool callMarks_ = true;
+    std::array<QString, 11> discDescriptions_;  // as given, read again once a disc's mark goes
 };
 
 // The name a control carries as its objectName: `pegBar(2)`, `moveLogBox`.
