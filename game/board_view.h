@@ -94,8 +94,8 @@ class BoardView {
     // changed; a view that draws no marks keeps these defaults and the game spares itself them.
     virtual bool drawsCallMarks() const { return false; }
     // Marks disc label `label` as one of the discs of the call at work, with what a screen
-    // reader says of it meanwhile in place of its description; an empty text takes the mark
-    // away, and the game then gives the disc its description again.
+    // reader says of it meanwhile in place of the description it was given; an empty text takes
+    // the mark away, and that description is read again.
     virtual void markDisc(int /*label*/, const std::string& /*description*/) {}
     // Marks line `line` of the strategy box (counted from 0), leaving its text as it is.
     virtual void markStrategyLine(int /*line*/, LineMark /*mark*/) {}

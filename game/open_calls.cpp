@@ -49,8 +49,10 @@ void markDiscs(GameState& s, std::uint16_t labels, BoardView& view) {
     s.callMarks.discs = labels;
     for (Int16 label = 1; label <= kMaxDiscs; ++label) {
         if ((changed >> label & 1u) == 0) continue;
-        if (!discInCallAtWork(s, label)) view.markDisc(label, "");
-        describeDisc(s, view, label);  // marks it, with its place, when it is the call's
+        if (discInCallAtWork(s, label))
+            describeDisc(s, view, label);  // marks it, saying where it stands
+        else
+            view.markDisc(label, "");
     }
 }
 

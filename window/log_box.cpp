@@ -4,6 +4,7 @@
 #include "log_box.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -64,36 +65,52 @@ void LogBox::markLine(int line, LineMark mark) {
         marks_.erase(line);
     else
         marks_[line] = mark;
-    marksChanged_ = true;
+    changedMarks_.push_back(line);
 }
 
-// Each marked line is selected whole and the selection drawn to the box's width: the tint covers
-// a line that wraps, and lives beside the text, never in it.
-void LogBox::showMarks() {
-    static const QColor kOpenCall(255, 238, 160), kCallAtWork(255, 210, 74);
-    QList<QTextEdit::ExtraSelection> tints;
-    for (const auto& [line, mark] : marks_) {
-        const QTextBlock block = document()->findBlockByNumber(line);
-        if (!block.isValid()) continue;
-        // The selection takes the line's break too, so that it reaches the box's right edge.
-        const int end =
-            std::min(block.position() + block.length(), document()->characterCount() - 1);
-        QTextEdit::ExtraSelection tint;
-        tint.cursor = QTextCursor(block);
-        tint.cursor.setPosition(end, QTextCursor::KeepAnchor);
-        tint.format.setBackground(mark == LineMark::CallAtWork ? kCallAtWork : kOpenCall);
-        tint.format.setProperty(QTextFormat::FullWidthSelection, true);
-        tints.append(tint);
+QColor LogBox::tint(LineMark mark) {
+    return mark == LineMark::CallAtWork ? QColor(255, 210, 74) : QColor(255, 238, 160);
+}
+
+// Only the lines in view are looked at, from the first one down: a tinted line far below the view
+// costs nothing until it is scrolled into it, however long the text.
+void LogBox::forLinesInView(const std::function<void(int, const QRectF&)>& visit) const {
+    QTextBlock block = firstVisibleBlock();
+    if (!block.isValid()) return;
+    QRectF line = blockBoundingGeometry(block).translated(contentOffset());
+    const qreal bottom = viewport()->height();
+    for (; block.isValid() && line.top() <= bottom; block = block.next()) {
+        if (!block.isVisible()) continue;
+        line.setHeight(blockBoundingRect(block).height());
+        visit(block.blockNumber(), QRectF(0, line.top(), viewport()->width(), line.height()));
+        line.translate(0, line.height());
     }
-    setExtraSelections(tints);
-    marksChanged_ = false;
+}
+
+void LogBox::showMarks() {
+    std::sort(changedMarks_.begin(), changedMarks_.end());
+    forLinesInView([this](int line, const QRectF& place) {
+        if (std::binary_search(changedMarks_.begin(), changedMarks_.end(), line))
+            viewport()->update(place.toAlignedRect());
+    });
+    changedMarks_.clear();
+}
+
+void LogBox::paintEvent(QPaintEvent* e) {
+    if (!marks_.empty()) {
+        QPainter painter(viewport());
+        forLinesInView([&](int line, const QRectF& place) {
+            if (const auto mark = marks_.find(line); mark != marks_.end())
+                painter.fillRect(place, tint(mark->second));
+        });
+    }
+    QPlainTextEdit::paintEvent(e);
 }
 
 void LogBox::flush() {
-    const bool textChanged = text_.pending();
-    if (textChanged) updateText();
-    // A tint follows its line when the text changes under it, or changes alone.
-    if (marksChanged_ || (textChanged && !marks_.empty())) showMarks();
+    if (text_.pending()) updateText();
+    // After the text: a line's place is known once the line is there.
+    if (!changedMarks_.empty()) showMarks();
 }
 
 void LogBox::updateText() {

@@ -15,8 +15,10 @@
 // and the keys would otherwise never reach the game.
 
 #include <QPlainTextEdit>
+#include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "board_view.h"
 #include "box_text.h"
@@ -42,24 +44,30 @@ class LogBox : public QPlainTextEdit {
     void markLine(int line, LineMark mark);
     // The tinted lines, by line.
     const std::map<int, LineMark>& markedLines() const { return marks_; }
+    // The colour of a tint: the call at work's is the strongest.
+    static QColor tint(LineMark mark);
 
   protected:
     bool event(QEvent* e) override;
+    // The tints of the lines in view, under the text.
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     // Takes the last `characters` characters off the widget's text.
     void cutEnd(std::size_t characters);
     // Brings the widget's text up to date, caret and view where a whole assignment leaves them.
     void updateText();
-    // Tints the marked lines that the widget's text has.
+    // Repaints the lines in view whose tint changed.
     void showMarks();
+    // Calls `visit` with the number and the place in the viewport of each line in view, top first.
+    void forLinesInView(const std::function<void(int, const QRectF&)>& visit) const;
 
     BoxText text_;  // the log, and what the widget was last given of it
     bool writing_ = false;
     bool userEdited_ = false;
     bool followEnd_ = false;
     std::map<int, LineMark> marks_;  // a few lines: the open calls of a decomposition
-    bool marksChanged_ = false;
+    std::vector<int> changedMarks_;  // since the last update
 };
 
 }  // namespace kestrom

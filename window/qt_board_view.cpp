@@ -190,7 +190,12 @@ void QtBoardView::setAccessibleName(Control c, int i, const std::string& name) {
 // Qt announces the change (a description-changed event, which AT-SPI passes on to the screen
 // reader), so the move counter's number is heard as the discs' places are.
 void QtBoardView::setAccessibleDescription(Control c, int i, const std::string& text) {
-    widget(c, i)->setAccessibleDescription(QString::fromStdString(text));
+    QString description = QString::fromStdString(text);
+    if (c == Control::Disc) {
+        discDescriptions_.at(i) = description;
+        if (c_.discs.at(i)->marked()) return;  // read once the mark goes
+    }
+    widget(c, i)->setAccessibleDescription(description);
 }
 
 void QtBoardView::setText(Control c, std::string_view text, std::size_t kept) {
@@ -240,7 +245,8 @@ void QtBoardView::showMessage(const std::string& body, const std::string& title)
 void QtBoardView::markDisc(int label, const std::string& description) {
     DiscLabel* disc = c_.discs.at(label);
     disc->setMarked(!description.empty());
-    if (!description.empty()) disc->setAccessibleDescription(QString::fromStdString(description));
+    disc->setAccessibleDescription(description.empty() ? discDescriptions_.at(label)
+                                                       : QString::fromStdString(description));
 }
 
 void QtBoardView::markStrategyLine(int line, LineMark mark) {

@@ -99,6 +99,7 @@ class QtBoardView : public BoardView {
     DiscGlide* glide_;
     bool glides_ = true;
     int textSize_ = 100;
+    std::array<QString, 11> discDescriptions_;  // as given, read again once a disc's mark goes
 };
 
 // The name a control carries as its objectName: `pegBar(2)`, `moveLogBox`.

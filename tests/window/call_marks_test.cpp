@@ -75,35 +75,14 @@ struct Game {
 
 class CallMarksTest : public WindowTest {
   protected:
-    // The marks as the window shows them; a tint that does not cover its whole line, or lines
-    // of the same kind in different tints, fail the test.
+    // The marks as the window shows them.
     std::string marks() {
-        QPlainTextEdit* strategy = box("strategyBox");
-        const auto tints = strategy->extraSelections();
+        auto* strategy = dynamic_cast<LogBox*>(box("strategyBox"));
         std::vector<int> lines, discs;
-        std::vector<QColor> colours;
-        for (const auto& tint : tints) {
-            const QTextBlock block = strategy->document()->findBlock(tint.cursor.selectionStart());
-            lines.push_back(block.blockNumber());
-            colours.push_back(tint.format.background().color());
-            EXPECT_EQ(tint.cursor.selectionStart(), block.position());
-            EXPECT_GE(tint.cursor.selectionEnd(), block.position() + block.length() - 1)
-                << "line " << block.blockNumber() << " tinted in part";
-            EXPECT_TRUE(tint.format.boolProperty(QTextFormat::FullWidthSelection));
-        }
-        // The call at work is the innermost open call, the last line tinted, in its own,
-        // stronger tint; every other open call shares one lighter tint.
         int atWork = -1;
-        if (!lines.empty()) {
-            const auto deepest = std::max_element(lines.begin(), lines.end()) - lines.begin();
-            atWork = lines[std::size_t(deepest)];
-            for (std::size_t i = 0; i < colours.size(); ++i) {
-                if (int(i) == deepest) continue;
-                EXPECT_EQ(colours[i], colours[0 == deepest ? 1 : 0]) << "open calls' tints";
-                EXPECT_GT(colours[i].lightness(), colours[std::size_t(deepest)].lightness())
-                    << "the call at work's tint is not the strongest";
-            }
-            std::sort(lines.begin(), lines.end());
+        for (const auto& [line, mark] : strategy->markedLines()) {
+            lines.push_back(line);
+            if (mark == LineMark::CallAtWork) atWork = line;
         }
         std::vector<std::string> pegs, readings;
         for (int p = 1; p <= 3; ++p) {
@@ -120,6 +99,17 @@ class CallMarksTest : public WindowTest {
         }
         return marksLine(lines, atWork, discs, pegs,
                          accessible(strategy, QAccessible::Description).toStdString(), readings);
+    }
+
+    // The colour the strategy box shows at the right end of line `line`, which its text does not
+    // reach: the line's tint, or the box's own colour.
+    QColor rightEndOf(int line) {
+        QPlainTextEdit* strategy = box("strategyBox");
+        QApplication::processEvents();
+        const QImage seen = strategy->viewport()->grab().toImage();
+        const QTextBlock block = strategy->document()->findBlockByNumber(line);
+        const QRect at = strategy->cursorRect(QTextCursor(block));
+        return seen.pixelColor(seen.width() - 3, at.center().y());
     }
 
     // F6 on the window and the same step of the game on the recording window.
@@ -206,21 +196,14 @@ TEST_F(CallMarksTest, DrawnOnTheDiscAndAcrossTheLine) {
     EXPECT_EQ(marked.pixelColor(marked.width() / 2, middle), olive) << "the disc's own colour";
     EXPECT_EQ(plain.pixelColor(plain.width() - 3, middle), olive);
 
-    QPlainTextEdit* strategy = box("strategyBox");
-    const QImage seen = strategy->viewport()->grab().toImage();
-    auto rightEndOf = [&](int line) {
-        const QTextBlock block = strategy->document()->findBlockByNumber(line);
-        const QRect at = strategy->cursorRect(QTextCursor(block));
-        return seen.pixelColor(seen.width() - 3, at.center().y());
-    };
     const QColor atWork = rightEndOf(4), open = rightEndOf(2), none = rightEndOf(1);
-    EXPECT_EQ(none, strategy->palette().color(QPalette::Base));
+    EXPECT_EQ(none, box("strategyBox")->palette().color(QPalette::Base));
     EXPECT_NE(open, none);
     EXPECT_LT(atWork.lightness(), open.lightness());
 }
 
 // Lines typed into the box at its top go with the box's next update, which gives it its text
-// whole again: the tints are on the calls' lines again, not where the typing pushed them.
+// whole again: the tints are on the calls' lines, not where the typing pushed them.
 TEST_F(CallMarksTest, TypingIntoTheBoxLeavesTheTintsOnTheCallsLines) {
     chooseDiscs(3);
     Game game;
@@ -235,6 +218,13 @@ TEST_F(CallMarksTest, TypingIntoTheBoxLeavesTheTintsOnTheCallsLines) {
     step(game);
     EXPECT_EQ(strategy->toPlainText().toStdString(), asShown(game.b.s.strategyLog));
     EXPECT_EQ(marks(), game.marks());
+    // Tinted where the calls are: tolvar(3,1,2,3) and tolvar(2,1,3,2) open; the line above them
+    // and tolvar(1,1,2,3) below them, done, not.
+    const QColor none = strategy->palette().color(QPalette::Base);
+    EXPECT_EQ(rightEndOf(1), none);
+    EXPECT_EQ(rightEndOf(2), LogBox::tint(LineMark::OpenCall));
+    EXPECT_EQ(rightEndOf(3), LogBox::tint(LineMark::CallAtWork));
+    EXPECT_EQ(rightEndOf(4), none);
 }
 
 // Ten Ctrl+Z after twelve F6 bring back the marks of the second event; Ctrl+Y goes forward again.
