@@ -13,7 +13,8 @@ namespace {
 
 // Smooth at both ends: speed 0 at the start and at the end, fastest half way.
 double easeInOut(double t) {
-    return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
+    const double rest = 2 - 2 * t;  // twice the time left
+    return t < 0.5 ? 4 * t * t * t : 1 - rest * rest * rest / 2;
 }
 
 }  // namespace
