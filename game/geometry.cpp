@@ -82,24 +82,17 @@ void layOutCaption(BoardView& view, int peg) {
         float(double(view.height(Control::PegBar, peg)) + view.top(Control::PegBar, peg) + 200));
 }
 
-namespace {
-
-// Whether the peg roles stand under the captions instead of beside them: only once larger text
-// has made a caption and its role too wide for the peg's third of the window together.
-bool rolesUnderCaptions(const BoardView& view) {
+bool rolesUnderCaptions(const BoardView& view, double windowWidth) {
     if (view.width(Control::PegCaption, 1) <= kPegCaptionPlace.width) return false;
-    const double third = double(view.windowWidth()) / 3;
     const double captionHalf = double(view.width(Control::PegCaption, 1)) / 2;
-    return captionHalf + view.width(Control::PegRole, 1) > third / 2;
+    return captionHalf + view.width(Control::PegRole, 1) > windowWidth / 6;
 }
-
-}  // namespace
 
 void layOutPegRole(BoardView& view, int peg) {
     const double captionLeft = view.left(Control::PegCaption, peg);
     const double captionWidth = view.width(Control::PegCaption, peg);
     const double captionTop = view.top(Control::PegCaption, peg);
-    if (rolesUnderCaptions(view)) {
+    if (rolesUnderCaptions(view, view.windowWidth())) {
         const double roleWidth = view.width(Control::PegRole, peg);
         view.setLeft(Control::PegRole, peg, float(captionLeft + (captionWidth - roleWidth) / 2));
         view.setTop(Control::PegRole, peg,
@@ -112,7 +105,8 @@ void layOutPegRole(BoardView& view, int peg) {
 
 void layOutLogBoxes(BoardView& view) {
     view.setLeft(Control::MoveLogBox, 0, 100);
-    const double rolesHeight = rolesUnderCaptions(view) ? view.height(Control::PegRole, 1) : 0;
+    const double rolesHeight =
+        rolesUnderCaptions(view, view.windowWidth()) ? view.height(Control::PegRole, 1) : 0;
     view.setTop(Control::MoveLogBox, 0,
                 float(double(view.height(Control::PegCaption, 1)) +
                       view.top(Control::PegCaption, 1) + rolesHeight));

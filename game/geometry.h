@@ -47,11 +47,15 @@ void layOutCaption(BoardView& view, int peg);
 // or, once larger text leaves no room there, under it; the log boxes stand under both.
 void layOutPegRole(BoardView& view, int peg);
 
+// Whether the peg roles stand under the captions in a window `windowWidth` twips wide: only once
+// larger text has made a caption and its role too wide for half the peg's third together.
+bool rolesUnderCaptions(const BoardView& view, double windowWidth);
+
 // The move log on the left half and the strategy log on the right, under the captions.
 void layOutLogBoxes(BoardView& view);
 
-// Sizes the peg captions, the peg roles and the move counter for their text at `textSize` percent of its
-// designed size, so that no caption is cut off; lay the board out again afterwards.
+// Sizes the peg captions, the peg roles and the move counter for their text at `textSize` percent
+// of its designed size, so that no caption is cut off; lay the board out again afterwards.
 void sizeTextControls(BoardView& view, int textSize);
 
 // The move counter at the top right.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "fonts.h"
+#include "geometry.h"
 
 namespace kestrom {
 
@@ -63,10 +64,14 @@ QSizeF smallestWindowForText(const QtBoardView& view, const Controls& c, int per
     const double frame =
         2 * (c.moveLogBox->frameWidth() + c.moveLogBox->document()->documentMargin());
     const double oneLine = t.fromPixelsY(box.lineSpacing() + frame);
-    const double captionHeight = view.height(Control::PegCaption, 1);
+    const double width = std::max(besidePeg, captions);
+    // Where the peg roles have no room beside the captions they stand under them, above the boxes.
+    const double captionHeight =
+        view.height(Control::PegCaption, 1) +
+        (rolesUnderCaptions(view, width) ? view.height(Control::PegRole, 1) : 0);
     const double boxes = 15.0 / 7 * (200 + captionHeight + 1100 + oneLine);
 
-    return {std::max(besidePeg, captions), boxes};
+    return {width, boxes};
 }
 
 }  // namespace kestrom
