@@ -9,8 +9,9 @@
 // by itself it follows its newest line instead.
 
 #include <cstddef>
-#include <map>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "board_view.h"
 #include "box_text.h"
@@ -32,7 +33,7 @@ class TextBox {
 
     // Tints line `line` (counted from 0) behind its text, from the next update on, which sends
     // the page only the lines whose tint changed.
-    void markLine(int line, LineMark mark) { changedMarks_[line] = mark; }
+    void markLine(int line, LineMark mark) { changedMarks_.emplace_back(line, mark); }
 
   private:
     // Brings the page's text area up to date, caret and view where a whole assignment leaves them.
@@ -41,7 +42,7 @@ class TextBox {
     int control_;
     BoxText text_;  // the log, and what the page was last given of it
     bool followEnd_ = false;
-    std::map<int, LineMark> changedMarks_;  // since the last update
+    std::vector<std::pair<int, LineMark>> changedMarks_;  // since the last update, in order
 };
 
 }  // namespace kestrom

@@ -1,12 +1,14 @@
 // What the marks of a recursion decomposition's open calls cost the user on the real window,
-// offscreen, driven through the menu's action as F6 would: every command of a 10-disc
-// decomposition but the last, timed one by one, in runs with the marks on and runs with them off
-// taken in turns.
-//   (e) with the marks on, the last 100 commands against the first 100: marking that grew with
-//       the tree would show;
-//   (f) one command with the marks on against one with them off, over all the commands.
-// Each figure is a median; the window is painted after each command, timed apart, and reported
-// with it as well, since the tints are painted there.
+// offscreen, driven through the menu's action as F6 would, at 10 discs. Figures that are compared
+// are measured side by side, command for command in turns, in windows of their own, so that a
+// machine busy with other work weighs on both alike:
+//   (e) with the marks on, the first 100 commands of a decomposition against the last 100 but the
+//       completing one, made in a second window brought that far beforehand: marking that grew
+//       with the tree would show;
+//   (f) each command of a whole decomposition with the marks on against the same command in a
+//       window with them off.
+// Each figure is a median over repeated runs; each window is painted after each of its commands,
+// timed apart, and reported with it as well, since the tints are painted there.
 
 #include <QAction>
 #include <QApplication>
@@ -55,17 +57,14 @@ void answering(const std::function<void()>& act) {
     look.stop();
 }
 
-// The commands of one kind of run: each alone, and each with the painting after it.
-struct Timings {
-    std::vector<double> all, first, last, allPainted, firstPainted, lastPainted;
-};
-
-class Bench {
+// One window with its own game, at 10 discs.
+class Window {
   public:
-    Bench() {
+    explicit Window(bool marks) {
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("no window");
         action("discCountEntry(10)")->trigger();
+        form_.view().setCallMarks(marks);
         QApplication::processEvents();
     }
 
@@ -75,70 +74,92 @@ class Bench {
         return a;
     }
 
-    // One whole decomposition, its marks on or off from its new game on.
-    void run(bool marks, Timings& t) {
-        constexpr int kCommands = 2046;
-        QAction* step = action("decompositionStep");
-        action("startAgain")->trigger();  // takes any marks of the run before away
-        form_.view().setCallMarks(marks);
+    void startAgain() {
+        action("startAgain")->trigger();
         QApplication::processEvents();
-        for (int k = 1; k < kCommands; ++k) {
-            const double c = seconds([&] { step->trigger(); });
-            const double p = seconds([] { QApplication::processEvents(); });
-            t.all.push_back(c), t.allPainted.push_back(c + p);
-            if (k <= 100) t.first.push_back(c), t.firstPainted.push_back(c + p);
-            if (k >= kCommands - 100) t.last.push_back(c), t.lastPainted.push_back(c + p);
-        }
-        answering([&] { step->trigger(); });
-        QApplication::processEvents();
-        if (form_.state().pegStack[3][0] != 10) throw std::runtime_error("did not complete");
     }
 
-    void measure(int runs) {
-        Timings on, off;
-        for (int r = 0; r < runs; ++r) {
-            run(true, on);
-            run(false, off);
-        }
-        form_.view().setCallMarks(true);
-        std::printf(
-            "marks (e) decompositionStep x2046 at 10 discs with the marks on, %d runs: first 100 "
-            "median %.1f us, last 100 (before the completing one) median %.1f us\n",
-            runs, median(on.first) * 1e6, median(on.last) * 1e6);
-        std::printf(
-            "marks (e) with the window painted: first 100 median %.1f us, last 100 median %.1f "
-            "us, ratio %.2f\n",
-            median(on.firstPainted) * 1e6, median(on.lastPainted) * 1e6,
-            median(on.lastPainted) / median(on.firstPainted));
-        std::printf(
-            "marks (e) ratio last 100 / first 100 with the marks on: %.2f (goal at most 1.2)\n",
-            median(on.last) / median(on.first));
-        std::printf(
-            "marks (e) the same with the marks off: first 100 median %.1f us, last 100 median "
-            "%.1f us, ratio %.2f\n",
-            median(off.first) * 1e6, median(off.last) * 1e6, median(off.last) / median(off.first));
-        std::printf(
-            "marks (f) one decompositionStep, median of all 2045: marks on %.1f us, marks off "
-            "%.1f us\n",
-            median(on.all) * 1e6, median(off.all) * 1e6);
-        std::printf(
-            "marks (f) with the window painted: marks on %.1f us, marks off %.1f us, ratio %.2f\n",
-            median(on.allPainted) * 1e6, median(off.allPainted) * 1e6,
-            median(on.allPainted) / median(off.allPainted));
-        std::printf("marks (f) ratio marks on / marks off: %.2f (goal at most 1.3)\n",
-                    median(on.all) / median(off.all));
+    // One F6, timed, then the painting it asked for, timed apart.
+    void step(std::vector<double>& command, std::vector<double>& painted) {
+        const double c = seconds([&] { action("decompositionStep")->trigger(); });
+        const double p = seconds([] { QApplication::processEvents(); });
+        command.push_back(c);
+        painted.push_back(c + p);
+    }
+
+    void steps(int count) {
+        for (int k = 0; k < count; ++k) action("decompositionStep")->trigger();
+        QApplication::processEvents();
+    }
+
+    // The completing F6, with its congratulation answered.
+    void complete() {
+        answering([&] { action("decompositionStep")->trigger(); });
+        QApplication::processEvents();
+        if (form_.state().pegStack[3][0] != 10) throw std::runtime_error("did not complete");
     }
 
   private:
     kestrom::MainWindow form_;
 };
 
+constexpr int kCommands = 2046;
+
+void report(const char* what, const std::vector<double>& a, const std::vector<double>& b,
+            const char* aName, const char* bName) {
+    std::printf("marks %s: %s median %.1f us, %s median %.1f us, ratio %.2f\n", what, aName,
+                median(a) * 1e6, bName, median(b) * 1e6, median(a) / median(b));
+}
+
+// (e) The first 100 commands in one window, the last 100 in another, in turns.
+void firstAndLast(int runs) {
+    Window early(true), late(true);
+    std::vector<double> first, last, firstPainted, lastPainted;
+    for (int run = 0; run < runs; ++run) {
+        early.startAgain();
+        late.startAgain();
+        late.steps(kCommands - 101);
+        for (int k = 0; k < 100; ++k) {
+            early.step(first, firstPainted);
+            late.step(last, lastPainted);
+        }
+        late.complete();
+    }
+    std::printf("marks (e) decompositionStep at 10 discs with the marks on, %d runs side by side\n",
+                runs);
+    report("(e) with the window painted", lastPainted, firstPainted, "last 100", "first 100");
+    report("(e)", last, first, "last 100 (before the completing one)", "first 100");
+    std::printf("marks (e) ratio last 100 / first 100 with the marks on: %.2f (goal at most 1.2)\n",
+                median(last) / median(first));
+}
+
+// (f) Every command of a decomposition with the marks on and off, in turns.
+void onAndOff(int runs) {
+    Window marked(true), plain(false);
+    std::vector<double> on, off, onPainted, offPainted;
+    for (int run = 0; run < runs; ++run) {
+        marked.startAgain();
+        plain.startAgain();
+        for (int k = 1; k < kCommands; ++k) {
+            marked.step(on, onPainted);
+            plain.step(off, offPainted);
+        }
+        marked.complete();
+        plain.complete();
+    }
+    std::printf("marks (f) decompositionStep x2045 at 10 discs, %d runs side by side\n", runs);
+    report("(f) with the window painted", onPainted, offPainted, "marks on", "marks off");
+    report("(f)", on, off, "marks on", "marks off");
+    std::printf("marks (f) ratio marks on / marks off: %.2f (goal at most 1.3)\n",
+                median(on) / median(off));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     kestrom::setUpFonts();
     QApplication app(argc, argv);
-    Bench bench;
-    bench.measure(5);
+    firstAndLast(10);
+    onAndOff(5);
     return 0;
 }

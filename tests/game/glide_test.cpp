@@ -194,14 +194,17 @@ TEST(TextSize, PegRolesStayClearOfCaptionsAndBoxes) {
                 const bool beside = v.left(Control::PegRole, p) >= right(Control::PegCaption, p);
                 const bool under = v.top(Control::PegRole, p) >= bottom(Control::PegCaption, p);
                 EXPECT_TRUE(beside || under) << "peg " << p;
-                if (size == kNormalTextSize) EXPECT_TRUE(beside) << "peg " << p;
+                if (size == kNormalTextSize) {
+                    EXPECT_TRUE(beside) << "peg " << p;
+                }
                 // Within the peg's third of the window, so no role reaches a neighbour's caption.
                 if (size > kNormalTextSize) {
                     EXPECT_LE(right(Control::PegRole, p), W / 3 * p + 1) << "peg " << p;
                     EXPECT_GE(v.left(Control::PegRole, p), W / 3 * (p - 1) - 1) << "peg " << p;
                 }
-                if (p < 3)
+                if (p < 3) {
                     EXPECT_LE(right(Control::PegRole, p), v.left(Control::PegCaption, p + 1));
+                }
                 EXPECT_LE(bottom(Control::PegRole, p), v.top(Control::MoveLogBox, 0) + 0.5f);
             }
         }
