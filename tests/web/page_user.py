@@ -198,6 +198,15 @@ class PageUser:
             lambda: self.js("return document.documentElement.dataset.ready === '1'"),
             "the page to say its board is ready",
         )
+        # The page remembers its speed, text size and glides in the browser; every scenario
+        # starts from a page that remembers nothing, as the game code's own answer does.
+        if self.js("try { const kept = localStorage.length > 0; localStorage.clear(); "
+                   "return kept; } catch (e) { return false; }"):
+            self.engine.open(self.url + query)
+            self.wait_until(
+                lambda: self.js("return document.documentElement.dataset.ready === '1'"),
+                "the page to say its board is ready",
+            )
         self.js(CLOCK_JS)
         self.settle()
         seen = self.js(SEEN_JS)
