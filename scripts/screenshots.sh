@@ -23,6 +23,9 @@ page=${4:-}
 # `start` changes LANG alone for the English picture.
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
+# The View settings as a new user has them, whatever the person taking the pictures chose.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 
 pid=
 window=

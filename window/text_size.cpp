@@ -59,17 +59,18 @@ QSizeF smallestWindowForText(const QtBoardView& view, const Controls& c, int per
     const double captions = 3 * (view.width(Control::PegCaption, 1) + clear);
 
     // The boxes start under the captions, 8H/15 + 200 down, and end 1100 above the bottom: room
-    // for one line of their text, inside their frame and margins.
+    // for two lines of their text, inside their frame and margins. While a run follows a box's
+    // end, its newest line shows above the empty one that ends the log.
     const QFontMetricsF box(c.moveLogBox->font());
     const double frame =
         2 * (c.moveLogBox->frameWidth() + c.moveLogBox->document()->documentMargin());
-    const double oneLine = t.fromPixelsY(box.lineSpacing() + frame);
+    const double twoLines = t.fromPixelsY(2 * box.lineSpacing() + frame);
     const double width = std::max(besidePeg, captions);
     // Where the peg roles have no room beside the captions they stand under them, above the boxes.
     const double captionHeight =
         view.height(Control::PegCaption, 1) +
         (rolesUnderCaptions(view, width) ? view.height(Control::PegRole, 1) : 0);
-    const double boxes = 15.0 / 7 * (200 + captionHeight + 1100 + oneLine);
+    const double boxes = 15.0 / 7 * (200 + captionHeight + 1100 + twoLines);
 
     return {width, boxes};
 }

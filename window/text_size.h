@@ -28,7 +28,7 @@ QFont messageFont(int percent);
 
 // The smallest outer size of the window, in twips, at which the texts at `percent` stay clear
 // of the board and of each other: the counter's four-digit count beside peg 3 and the discs on
-// top of it, the captions side by side, and at least one line showing in each box. Call it once
+// top of it, the captions side by side, and two lines showing in each box. Call it once
 // the captions and the counter are sized for `percent` (see sizeTextControls). At 100% the
 // window keeps the board's own smallest size.
 QSizeF smallestWindowForText(const QtBoardView& view, const Controls& controls, int percent);

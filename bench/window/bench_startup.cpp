@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -126,6 +127,10 @@ int main(int argc, char** argv) {
         const int height = argc >= 5 ? std::atoi(argv[4]) : 0;
         return showWindow(kind, argc, argv, width, height);
     }
+
+    // The settings as a new user has them, whatever the machine's user chose.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
     // One start of each, not counted, warms the caches and tells the Kestrom window's size.
     std::string report;

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -201,6 +202,9 @@ class Bench {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The settings as a new user has them, whatever the machine's user chose.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     kestrom::setUpFonts();
     QApplication app(argc, argv);
     Bench bench;

@@ -112,8 +112,10 @@ std::string TextSizeTest::faults() {
     for (const char* name : {"moveLogBox", "strategyBox"}) {
         QPlainTextEdit* b = box(name);
         items.push_back({name, b->geometry(), 0});
-        if (b->viewport()->height() < QFontMetrics(b->font()).lineSpacing())
-            out << name << " has no room for one line\n";
+        // While a run follows the log's end, its newest line shows above the empty one that
+        // ends the log.
+        if (b->viewport()->height() < 2 * QFontMetrics(b->font()).lineSpacing())
+            out << name << " has no room for its newest line and the empty one after it\n";
     }
     for (std::size_t a = 0; a < items.size(); ++a) {
         if (!area.contains(items[a].rect)) out << items[a].name << " is outside the window\n";

@@ -32,8 +32,16 @@ bool waitUntil(const std::function<bool()>& done) {
     return done();
 }
 
-void WindowTest::SetUp() {
+void WindowTest::writeStartSettings() {
     ASSERT_TRUE(writeSettingsFile(settingsFilePath(), startSettings));
+}
+
+void WindowTest::SetUp() {
+    open();
+}
+
+void WindowTest::open() {
+    writeStartSettings();
     form_ = std::make_unique<MainWindow>();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -41,7 +49,7 @@ void WindowTest::SetUp() {
 
 void WindowTest::reopen() {
     form_.reset();
-    SetUp();
+    open();
 }
 
 void WindowTest::TearDown() {

@@ -50,6 +50,8 @@ class WindowTest : public ::testing::Test {
     // tests read the board the moment a command returns, as it stands once a disc has landed:
     // they start with glides off, and the tests of glides turn them on.
     ViewSettings startSettings{.glides = false};
+    // Writes `startSettings` to the settings file; a test of the file itself writes its own.
+    virtual void writeStartSettings();
 
     // Closes the window and opens a new one with `startSettings`, as a user starting the
     // program again would.
@@ -102,6 +104,9 @@ class WindowTest : public ::testing::Test {
     std::string menuTree();
 
   private:
+    // Opens the window with the start settings, shown and active.
+    void open();
+
     std::unique_ptr<MainWindow> form_;
 };
 

@@ -1,0 +1,201 @@
+// The View settings remembered between runs in the settings file: a file that is missing,
+// empty, damaged, not a file or unreadable starts the window with the defaults, quietly, and is
+// written afresh at the next change; what a user chose comes back at the next start.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+#include <functional>
+
+#include "glide_fixture.h"
+#include "settings_file.h"
+
+namespace kestrom::test {
+namespace {
+
+class SettingsTest : public GlideTest {
+  protected:
+    // Each test starts with no settings file.
+    void SetUp() override {
+        clear(settingsFilePath());
+        GlideTest::SetUp();
+    }
+
+    // A new start keeps the settings file as the last window left it, or, with `place` set,
+    // finds that there instead.
+    void writeStartSettings() override {
+        if (!place) return;
+        const QString path = settingsFilePath();
+        clear(path);
+        QDir().mkpath(QFileInfo(path).path());
+        place(path);
+    }
+
+    static void clear(const QString& path) {
+        const QFileInfo at(path);
+        if (at.isDir() && !at.isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // What the window shows of its settings: the text size, the check of 移动动画 and the
+    // speed entry checked, with the pace the runs take.
+    std::string shown() {
+        std::string speed;
+        for (int k = 1; k <= 4; ++k)
+            if (action(QStringLiteral("runSpeed(%1)").arg(k))->isChecked())
+                speed += std::to_string(k);
+        return std::to_string(form().viewSettings().textSize) + "% " +
+               std::to_string(box("moveLogBox")->font().pointSizeF()) + "pt glides " +
+               (action("glides")->isChecked() ? "on" : "off") + " speed " + speed + " every " +
+               std::to_string(form().autoRun().interval()) + " ms";
+    }
+
+    // The board as the window opens: its captions, boxes and an empty board.
+    void expectTheStartUpBoard() {
+        EXPECT_EQ(form().windowTitle().toStdString(), "Kestrom游戏");
+        EXPECT_EQ(screenBoard(), "1: | 2: | 3:");
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(label("pegCaption", p)->text().toStdString(), std::to_string(p) + "号柱");
+        EXPECT_EQ(box("moveLogBox")->toPlainText().toStdString(), kMoveLogBoxHeader);
+        EXPECT_EQ(box("strategyBox")->toPlainText().toStdString(), "最优策略如下：\n");
+    }
+
+    std::function<void(const QString&)> place;
+};
+
+const std::string kDefaults = "100% 12.000000pt glides on speed 2 every 250 ms";
+
+TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNextChange) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> place;
+        std::string shown;  // what the window starts with
+        bool writable;      // whether the next change can be kept
+    };
+    const Case cases[] = {
+        {"missing", [](const QString&) {}, kDefaults, true},
+        {"empty", [](const QString& p) { write(p, ""); }, kDefaults, true},
+        {"garbage bytes",
+         [](const QString& p) {
+             write(p,
+                   QByteArray("\x00\xff\xfe[view\ntextSize\x00=\x01\x02\n\xc3(=\xa0\xa1\n[[[\n=\n",
+                              33));
+         },
+         kDefaults, true},
+        {"values out of range",
+         [](const QString& p) {
+             write(p, "[view]\ntextSize=400\nglides=maybe\n[run]\nmilliseconds=300\n");
+         },
+         kDefaults, true},
+        {"numbers not plainly written",
+         [](const QString& p) {
+             write(p, "[view]\ntextSize=+200\nglides=TRUE\n[run]\nmilliseconds=1000.0\n");
+         },
+         kDefaults, true},
+        {"values of the wrong type",
+         [](const QString& p) {
+             write(p,
+                   "[view]\ntextSize=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\xc8)\nglides=true, false\n"
+                   "[run]\nmilliseconds=@ByteArray(\\0\\0)\n");
+         },
+         kDefaults, true},
+        {"good values among bad ones",
+         [](const QString& p) {
+             write(
+                 p,
+                 "junk\n[view]\ntextSize=200\nglides=false\n\x01\x02\n[run]\nmilliseconds=1000\n");
+         },
+         "200% 24.000000pt glides off speed 1 every 1000 ms", true},
+        {"an empty folder in its place", [](const QString& p) { QDir().mkpath(p); }, kDefaults,
+         true},
+        {"a folder with something in it",
+         [](const QString& p) {
+             QDir().mkpath(p);
+             write(p + "/kept.txt", "a user's file");
+         },
+         kDefaults, false},
+        {"a link to itself, which cannot be opened", [](const QString& p) { QFile::link(p, p); },
+         kDefaults, true},
+        {"a file without read permission",
+         [](const QString& p) {
+             write(p, "[view]\ntextSize=200\n");
+             ::chmod(QFile::encodeName(p).constData(), 0);
+         },
+         // Root reads it anyway; anyone else gets the defaults.
+         ::geteuid() == 0 ? "200% 24.000000pt glides on speed 2 every 250 ms" : kDefaults, true},
+        {"a FIFO, which would block a reader",
+         [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, kDefaults,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        place = c.place;
+        const auto boxes = answering([&] { reopen(); });
+        EXPECT_EQ(boxes, std::vector<Box>{}) << "a box for the pupil";
+        EXPECT_EQ(shown(), c.shown);
+        expectTheStartUpBoard();
+
+        const QString path = settingsFilePath();
+        const int before = form().viewSettings().textSize;
+        EXPECT_TRUE(pressWith(Qt::ControlModifier, Qt::Key_Equal).empty());
+        const int after = form().viewSettings().textSize;
+        EXPECT_EQ(after, largerTextSize(before));
+        if (c.writable) {
+            ASSERT_TRUE(QFileInfo(path).isFile());
+            ::chmod(QFile::encodeName(path).constData(), 0600);
+            const QSettings file(path, QSettings::IniFormat);
+            EXPECT_EQ(file.allKeys(),
+                      (QStringList{"run/milliseconds", "view/glides", "view/textSize"}))
+                << "only the three settings, written afresh";
+            EXPECT_EQ(readSettingsFile(path).textSize, after);
+        } else {
+            EXPECT_TRUE(QFileInfo(path + "/kept.txt").isFile()) << "the user's folder is kept";
+        }
+    }
+    place = nullptr;
+}
+
+// What the user chose comes back at the next start, and the board starts as described.
+TEST_F(SettingsTest, ChoicesAreKeptForTheNextStart) {
+    reopen();
+    EXPECT_EQ(shown(), kDefaults);
+    pressWith(Qt::ControlModifier, Qt::Key_Equal);
+    pressWith(Qt::ControlModifier, Qt::Key_Equal);
+    pressWith(Qt::ControlModifier, Qt::Key_Equal);
+    action("glides")->trigger();
+    action("runSpeed(1)")->trigger();
+    const std::string chosen = "200% 24.000000pt glides off speed 1 every 1000 ms";
+    EXPECT_EQ(shown(), chosen);
+
+    reopen();
+    EXPECT_EQ(shown(), chosen);
+    expectTheStartUpBoard();
+    EXPECT_DOUBLE_EQ(label("pegCaption", 1)->font().pointSizeF(), 24);
+    EXPECT_DOUBLE_EQ(label("disc", 1)->font().pointSizeF(), 24);
+    chooseDiscs(3);
+    press(Qt::Key_F5);
+    EXPECT_FALSE(inAir()) << "glides stay off";
+    EXPECT_EQ(screenBoard(), "1: 3 2 | 2: | 3: 1");
+
+    pressWith(Qt::ControlModifier, Qt::Key_0);
+    action("glides")->trigger();
+    reopen();
+    EXPECT_EQ(shown(), "100% 12.000000pt glides on speed 1 every 1000 ms");
+}
+
+}  // namespace
+}  // namespace kestrom::test
