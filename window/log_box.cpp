@@ -133,7 +133,14 @@ void LogBox::updateText() {
 
     if (followEnd_) {
         moveCursor(QTextCursor::End);
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        // The box's text ends with an empty line. Where large text leaves the box room for less
+        // than two lines, its end would show only that empty line: it shows the newest line.
+        QScrollBar* bar = verticalScrollBar();
+        int end = bar->maximum();
+        if (end > 0 && end == document()->lineCount() - 1 &&
+            document()->lastBlock().text().isEmpty())
+            --end;
+        bar->setValue(end);
         return;
     }
     moveCursor(QTextCursor::Start);

@@ -8,7 +8,10 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <sstream>
 
 #include "window_fixture.h"
@@ -113,9 +116,15 @@ std::string TextSizeTest::faults() {
         QPlainTextEdit* b = box(name);
         items.push_back({name, b->geometry(), 0});
         // While a run follows the log's end, its newest line shows above the empty one that
-        // ends the log.
-        if (b->viewport()->height() < 2 * QFontMetrics(b->font()).lineSpacing())
-            out << name << " has no room for its newest line and the empty one after it\n";
+        // ends the log; on a screen too short for the window to grow that far, a box keeps room
+        // for its newest line alone, which a run then shows.
+        const QScreen* screen = form().screen();
+        const bool asTallAsTheScreen =
+            screen && form().frameGeometry().height() >= screen->availableGeometry().height();
+        if (b->viewport()->height() <
+            (asTallAsTheScreen ? 1 : 2) * QFontMetrics(b->font()).lineSpacing())
+            out << name << " has no room for its newest line"
+                << (asTallAsTheScreen ? "" : " and the empty one after it") << "\n";
     }
     for (std::size_t a = 0; a < items.size(); ++a) {
         if (!area.contains(items[a].rect)) out << items[a].name << " is outside the window\n";
@@ -205,6 +214,39 @@ TEST_F(TextSizeTest, AtEverySizeAndDiscCountNothingOverlapsOrIsCutOff) {
             EXPECT_EQ(faults(), "")
                 << "at the smallest, " << form().width() << " x " << form().height();
         }
+    }
+}
+
+// Whether a box shows the whole of its newest line: the last one with text, above the empty line
+// that ends the box.
+bool showsNewestLine(const QPlainTextEdit* b) {
+    QTextBlock block = b->document()->lastBlock();
+    while (block.isValid() && block.text().isEmpty()) block = block.previous();
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    return b->viewport()->rect().contains(b->cursorRect(end));
+}
+
+// While a decomposition runs by itself, both boxes show their newest line at every size, also
+// where the screen leaves them room for little more than one line.
+TEST_F(TextSizeTest, WhileARunGoesTheBoxesShowTheirNewestLineAtEverySize) {
+    chooseDiscs(10);
+    action("runSpeed(4)")->trigger();
+    for (int size : kTextSizes) {
+        SCOPED_TRACE(std::to_string(size) + "%");
+        chooseSize(size);
+        const int from = state().traceCursor;
+        pressWith(Qt::ShiftModifier, Qt::Key_F6);
+        std::string hidden;
+        ASSERT_TRUE(waitUntil([&] {
+            if (state().traceCursor < from + 6) return false;
+            hidden.clear();
+            for (const char* name : {"moveLogBox", "strategyBox"})
+                if (!showsNewestLine(box(name))) hidden += std::string(name) + " ";
+            return true;
+        }));
+        EXPECT_EQ(hidden, "") << "at " << form().width() << " x " << form().height();
+        pressWith(Qt::ShiftModifier, Qt::Key_F6);  // stop
     }
 }
 
