@@ -2,6 +2,7 @@
 // empty, damaged, not a file or unreadable starts the window with the defaults, quietly, and is
 // written afresh at the next change; what a user chose comes back at the next start.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,12 @@ class SettingsTest : public GlideTest {
         clear(path);
         QDir().mkpath(QFileInfo(path).path());
         place(path);
+        // A new start is a new process, which reads the file afresh. Within this one, QSettings
+        // keeps the last file it wrote and takes a file of the same size and time for it
+        // unchanged; a time of its own makes each placed file read as a new start reads it.
+        const timespec aLongTimeAgo[2] = {{946684800, 0}, {946684800, 0}};  // 2000-01-01
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), aLongTimeAgo,
+                    AT_SYMLINK_NOFOLLOW);
     }
 
     static void clear(const QString& path) {
