@@ -73,12 +73,7 @@ void DiscLabel::forward(Event kind, QMouseEvent* event, int buttons) {
     if (handler_) handler_(index_, kind, buttons, event->position().x(), event->position().y());
 }
 
-QFont DiscLabel::numberFont() const {
-    fitNumber();
-    return fit_.fitted;
-}
-
-void DiscLabel::fitNumber() const {
+void DiscLabel::fitNumber() {
     const QString shown = text();
     const QFont wanted = font();
     if (fit_.text == shown && fit_.font == wanted && fit_.size == size()) return;

@@ -24,9 +24,6 @@ class DiscLabel : public QLabel {
     // under its number, so that its colour and its number stay as they are.
     void setMarked(bool marked);
     bool marked() const { return marked_; }
-    // The font the number is drawn in: the label's own, or a smaller size of it whose ink
-    // fits inside the disc.
-    QFont numberFont() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,15 +35,16 @@ class DiscLabel : public QLabel {
     void forward(Event kind, QMouseEvent* event, int buttons);
     // The outline of a disc of the call at work, under its number.
     void paintMark();
-    // Works out numberFont() and whether the label can draw the number itself.
-    void fitNumber() const;
+    // Works out the font the number is drawn in, the label's own or a smaller size of it whose
+    // ink fits inside the disc, and whether the label can draw the number itself.
+    void fitNumber();
 
     int index_;
     Handler handler_;
     bool marked_ = false;
     // The last fitting worked out, kept while the text, font and size stay the same: a disc
     // that glides is painted on every frame.
-    mutable struct {
+    struct {
         QString text;
         QFont font;
         QSize size;

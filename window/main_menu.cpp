@@ -132,7 +132,6 @@ void MainWindow::createRunCommands(QMenu* solve, QMenu* resolve) {
         entry->setChecked(k == settings_.runSpeed);  // the pace last chosen, 中速 at first
         speeds->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, k] { setRunSpeed(k); });
-        runSpeeds_.push_back(entry);
     }
 
     addCommand(solve, "hint", tr("下一步提示"), Qt::Key_F12,

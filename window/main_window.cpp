@@ -125,8 +125,9 @@ void MainWindow::createControls() {
 
     // A peg's part in a decomposition's call at work, on the tint of the call at work's line in
     // the strategy box; hidden until a decomposition runs.
-    controls_.pegRoles[1] = label(new QLabel(client), "pegRole(1)", QString(), songFont(12, true),
-                                  QColor(255, 210, 74), QColor(90, 60, 0), Qt::AlignCenter);
+    controls_.pegRoles[1] =
+        label(new QLabel(client), "pegRole(1)", QString(), songFont(kCaptionPoints, true),
+              QColor(255, 210, 74), QColor(90, 60, 0), Qt::AlignCenter);
     place(controls_.pegRoles[1], kPegRolePlace);
     controls_.pegRoles[1]->hide();
 

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "auto_run_timer.h"
 #include "game_state.h"
@@ -74,8 +73,6 @@ class MainWindow : public QMainWindow {
     QAction* decompositionRun_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
-    std::vector<QAction*> runSpeeds_;
-    QAction* glides_ = nullptr;
     QAction* largerText_ = nullptr;
     QAction* smallerText_ = nullptr;
     QAction* fullScreen_ = nullptr;

@@ -234,7 +234,7 @@ void QtBoardView::showMessage(const std::string& body, const std::string& title)
     flushText();  // the board and the logs as they stand behind the box
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(body), QMessageBox::Ok, c_.window);
-    if (textSize_ != 100) box.setFont(messageFont(textSize_));
+    if (textSize_ != kNormalTextSize) box.setFont(messageFont(textSize_));
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
     box.exec();
     // Keys go back to the board: without a window manager to hand the activation back from

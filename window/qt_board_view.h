@@ -14,6 +14,7 @@
 #include "disc_label.h"
 #include "log_box.h"
 #include "twips.h"
+#include "view_settings.h"  // kNormalTextSize
 
 namespace kestrom {
 
@@ -98,7 +99,7 @@ class QtBoardView : public BoardView {
     bool callMarks_ = true;
     DiscGlide* glide_;
     bool glides_ = true;
-    int textSize_ = 100;
+    int textSize_ = kNormalTextSize;
     std::array<QString, 11> discDescriptions_;  // as given, read again once a disc's mark goes
 };
 

@@ -8,6 +8,7 @@
 
 #include "fonts.h"
 #include "geometry.h"
+#include "view_settings.h"
 
 namespace kestrom {
 
@@ -29,18 +30,18 @@ void setBoardFonts(const Controls& c, int percent) {
     c.moveCounter->setFont(songFont(scaledPoints(kCounterPoints, percent), true));
     // Larger, the number grows from the window's right edge towards the pegs rather than from
     // its label's middle, so that it keeps clear of peg 3.
-    c.moveCounter->setAlignment(percent == 100 ? Qt::AlignCenter
-                                               : Qt::AlignRight | Qt::AlignVCenter);
+    c.moveCounter->setAlignment(percent == kNormalTextSize ? Qt::AlignCenter
+                                                           : Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QFont messageFont(int percent) {
     QFont font = QApplication::font();
-    if (percent != 100) font.setPointSizeF(scaledPoints(font.pointSizeF(), percent));
+    if (percent != kNormalTextSize) font.setPointSizeF(scaledPoints(font.pointSizeF(), percent));
     return font;
 }
 
 QSizeF smallestWindowForText(const QtBoardView& view, const Controls& c, int percent) {
-    if (percent <= 100) return {0, 0};
+    if (percent <= kNormalTextSize) return {0, 0};
     const Twips& t = view.twips();
     // A small clearance between texts and what they must not touch.
     const double clear = t.fromPixelsX(3);

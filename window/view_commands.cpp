@@ -28,10 +28,10 @@ void MainWindow::createViewCommands() {
         return action;
     };
 
-    glides_ = entry("glides", kGlidesCaption, {});
-    glides_->setCheckable(true);
-    glides_->setChecked(settings_.glides);
-    connect(glides_, &QAction::toggled, this, [this](bool on) { setGlides(on); });
+    QAction* glides = entry("glides", kGlidesCaption, {});
+    glides->setCheckable(true);
+    glides->setChecked(settings_.glides);
+    connect(glides, &QAction::toggled, this, [this](bool on) { setGlides(on); });
 
     largerText_ =
         entry("largerText", kLargerTextCaption,

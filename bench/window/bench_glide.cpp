@@ -15,56 +15,25 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QVariantAnimation>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "bench_support.h"
 #include "fonts.h"
-#include "main_window.h"
 #include "text_size.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double seconds(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Runs `act`, pressing OK on any message box it brings up (the completion of a game).
-void answering(const std::function<void()>& act) {
-    QTimer look;
-    look.setSingleShot(true);
-    look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) box->button(QMessageBox::Ok)->click();
-        look.start();
-    });
-    look.start();
-    act();
-    look.stop();
-}
+using kestrom::bench::answering;
+using kestrom::bench::median;
+using kestrom::bench::seconds;
 
 // Animations stand still while this is installed; (b) moves a glide frame by frame itself.
 class StillClock : public QAnimationDriver {};
@@ -96,31 +65,22 @@ class FrameCounter : public QObject {
     QVariantAnimation* glide_;
 };
 
-class Bench {
+class Bench : public kestrom::bench::TenDiscWindow {
   public:
     Bench() {
-        form_.show();
-        if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("no window");
-        action("discCountEntry(10)")->trigger();
-        QApplication::processEvents();
-        glide_ = form_.findChild<QVariantAnimation*>(QStringLiteral("discGlide"));
-        if (!glide_ || !form_.viewSettings().glides) throw std::runtime_error("glides are off");
+        glide_ = form().findChild<QVariantAnimation*>(QStringLiteral("discGlide"));
+        if (!glide_ || !form().viewSettings().glides) throw std::runtime_error("glides are off");
     }
 
-    QAction* action(const char* name) {
-        auto* a = form_.findChild<QAction*>(QString::fromLatin1(name));
-        if (!a) throw std::runtime_error(std::string("no action ") + name);
-        return a;
-    }
     QLabel* disc(int label) {
-        return form_.findChild<QLabel*>(QStringLiteral("disc(%1)").arg(label));
+        return form().findChild<QLabel*>(QStringLiteral("disc(%1)").arg(label));
     }
 
     // (a) `steps` steps of the run at 慢速, in real time.
     void runFrames(int steps) {
         action("runSpeed(1)")->trigger();
         action("startAgain")->trigger();
-        FrameCounter counter(&form_, glide_);
+        FrameCounter counter(&form(), glide_);
         std::vector<std::pair<qint64, qint64>> glides;  // start and end, ms
         QObject::connect(glide_, &QAbstractAnimation::stateChanged, glide_,
                          [&](QAbstractAnimation::State now, QAbstractAnimation::State) {
@@ -134,7 +94,7 @@ class Bench {
                          });
         counter.clock.start();
         action("demonstrationRun")->trigger();
-        while (form_.state().moveCount < steps) QTest::qWait(5);
+        while (form().state().moveCount < steps) QTest::qWait(5);
         QTest::qWait(500);  // the last glide ends
         action("demonstrationRun")->trigger();
         QObject::disconnect(glide_, &QAbstractAnimation::stateChanged, glide_, nullptr);
@@ -142,7 +102,7 @@ class Bench {
         // Animations advance every 16 ms, Qt's animation timer, a little faster than a 60 Hz
         // display: each tick of a glide's time is a frame it should draw.
         constexpr double kTick = 16;
-        const double refresh = form_.screen()->refreshRate();
+        const double refresh = form().screen()->refreshRate();
         int drawn = 0, counted = 0;
         for (const auto& [start, end] : glides) {
             if (end < 0) continue;
@@ -168,7 +128,7 @@ class Bench {
     void frameCost(int rounds) {
         StillClock still;
         still.install();
-        const double frame = 1000 / form_.screen()->refreshRate();
+        const double frame = 1000 / form().screen()->refreshRate();
         std::vector<double> glideFrames, dragSteps;
         for (int round = 0; round < rounds; ++round) {
             action("startAgain")->trigger();
@@ -219,12 +179,12 @@ class Bench {
 
     // (c) Text size changes in turns with the floor and with nearly empty boxes.
     void textSizeCost(int rounds) {
-        form_.resize(1500, 950);  // room for every size: no change grows the window
+        form().resize(1500, 950);  // room for every size: no change grows the window
         QApplication::processEvents();
         QAction* larger = action("largerText");
         QAction* smaller = action("smallerText");
-        QPlainTextEdit* boxes[] = {form_.findChild<QPlainTextEdit*>("moveLogBox"),
-                                   form_.findChild<QPlainTextEdit*>("strategyBox")};
+        QPlainTextEdit* boxes[] = {form().findChild<QPlainTextEdit*>("moveLogBox"),
+                                   form().findChild<QPlainTextEdit*>("strategyBox")};
         const auto change = [&](std::vector<double>& into) {
             into.push_back(seconds([&] {
                 larger->trigger();
@@ -279,21 +239,18 @@ class Bench {
   private:
     // Where disc `label` stands for the game.
     QPoint placed(int label) {
-        kestrom::QtBoardView& view = form_.view();
+        kestrom::QtBoardView& view = form().view();
         return {view.twips().toPixelsX(view.left(kestrom::Control::Disc, label)),
                 view.twips().toPixelsY(view.top(kestrom::Control::Disc, label))};
     }
 
-    kestrom::MainWindow form_;
     QVariantAnimation* glide_ = nullptr;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The settings as a new user has them (glides on), whatever the machine's user chose.
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const kestrom::bench::NewUserSettings settings;
     kestrom::setUpFonts();
     QApplication app(argc, argv);
     Bench bench;

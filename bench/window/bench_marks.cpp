@@ -12,67 +12,23 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
 #include <vector>
 
+#include "bench_support.h"
 #include "fonts.h"
-#include "main_window.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double seconds(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Runs `act`, pressing OK on any message box it brings up (the completion of the puzzle).
-void answering(const std::function<void()>& act) {
-    QTimer look;
-    look.setSingleShot(true);
-    look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) box->button(QMessageBox::Ok)->click();
-        look.start();
-    });
-    look.start();
-    act();
-    look.stop();
-}
+using kestrom::bench::answering;
+using kestrom::bench::median;
+using kestrom::bench::seconds;
 
 // One window with its own game, at 10 discs.
-class Window {
+class Window : public kestrom::bench::TenDiscWindow {
   public:
-    explicit Window(bool marks) {
-        form_.show();
-        if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("no window");
-        action("discCountEntry(10)")->trigger();
-        form_.view().setCallMarks(marks);
-        QApplication::processEvents();
-    }
-
-    QAction* action(const char* name) {
-        auto* a = form_.findChild<QAction*>(QString::fromLatin1(name));
-        if (!a) throw std::runtime_error(std::string("no action ") + name);
-        return a;
-    }
+    explicit Window(bool marks) { form().view().setCallMarks(marks); }
 
     void startAgain() {
         action("startAgain")->trigger();
@@ -96,11 +52,8 @@ class Window {
     void complete() {
         answering([&] { action("decompositionStep")->trigger(); });
         QApplication::processEvents();
-        if (form_.state().pegStack[3][0] != 10) throw std::runtime_error("did not complete");
+        if (form().state().pegStack[3][0] != 10) throw std::runtime_error("did not complete");
     }
-
-  private:
-    kestrom::MainWindow form_;
 };
 
 constexpr int kCommands = 2046;
@@ -157,6 +110,7 @@ void onAndOff(int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const kestrom::bench::NewUserSettings settings;
     kestrom::setUpFonts();
     QApplication app(argc, argv);
     firstAndLast(10);

@@ -19,9 +19,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -30,11 +28,14 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "fonts.h"
 #include "language.h"
 #include "main_window.h"
 
 namespace {
+
+using kestrom::bench::median;
 
 constexpr int kRuns = 15;
 
@@ -109,12 +110,6 @@ double timeStart(const std::vector<std::string>& args, std::string& report) {
     return seconds;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,9 +123,8 @@ int main(int argc, char** argv) {
         return showWindow(kind, argc, argv, width, height);
     }
 
-    // The settings as a new user has them, whatever the machine's user chose.
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Every child starts with the settings a new user has.
+    const kestrom::bench::NewUserSettings settings;
 
     // One start of each, not counted, warms the caches and tells the Kestrom window's size.
     std::string report;

@@ -11,70 +11,24 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "fonts.h"
-#include "main_window.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using kestrom::bench::answering;
+using kestrom::bench::median;
+using kestrom::bench::seconds;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double seconds(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Runs `act`, pressing OK on any message box it brings up (the completion of a game).
-void answering(const std::function<void()>& act) {
-    QTimer look;
-    look.setSingleShot(true);
-    look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) box->button(QMessageBox::Ok)->click();
-        look.start();
-    });
-    look.start();
-    act();
-    look.stop();
-}
-
-class Bench {
+class Bench : public kestrom::bench::TenDiscWindow {
   public:
-    Bench() {
-        form_.show();
-        if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("no window");
-        action("discCountEntry(10)")->trigger();
-        QApplication::processEvents();
-    }
-
-    QAction* action(const char* name) {
-        auto* a = form_.findChild<QAction*>(QString::fromLatin1(name));
-        if (!a) throw std::runtime_error(std::string("no action ") + name);
-        return a;
-    }
     QPlainTextEdit* box(const char* name) {
-        return form_.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+        return form().findChild<QPlainTextEdit*>(QString::fromLatin1(name));
     }
 
     // (a) The listing command against one assignment of its text, taken in turns.
@@ -118,7 +72,7 @@ class Bench {
             }
             answering([&] { command->trigger(); });
             QApplication::processEvents();
-            if (form_.state().pegStack[3][0] != 10) throw std::runtime_error("did not complete");
+            if (form().state().pegStack[3][0] != 10) throw std::runtime_error("did not complete");
         }
         const double f = median(first), l = median(last);
         const double fp = median(firstPainted), lp = median(lastPainted);
@@ -161,7 +115,7 @@ class Bench {
                 if (k <= 100) undoFirst.push_back(t);
                 if (k > kSteps - 100) undoLast.push_back(t);
             }
-            if (undo->isEnabled() || form_.state().traceCursor != 0)
+            if (undo->isEnabled() || form().state().traceCursor != 0)
                 throw std::runtime_error("undo did not reach the start");
             for (int k = 1; k < kSteps; ++k) {
                 const double t = seconds([&] { redo->trigger(); });
@@ -194,17 +148,12 @@ class Bench {
             "%.2f\n",
             uf / f);
     }
-
-  private:
-    kestrom::MainWindow form_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The settings as a new user has them, whatever the machine's user chose.
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const kestrom::bench::NewUserSettings settings;
     kestrom::setUpFonts();
     QApplication app(argc, argv);
     Bench bench;
