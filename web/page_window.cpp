@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board.h"
+#include "designed_controls.h"
 #include "dragging.h"
 #include "page_language.h"
 #include "page_settings.h"
@@ -21,13 +22,6 @@ std::string quotedFaces(const char* const (&faces)[N]) {
     std::string list;
     for (const char* face : faces) list.append("\"").append(face).append("\", ");
     return list;
-}
-
-void place(BoardView& view, Control c, int index, DesignedPlace p) {
-    view.setLeft(c, index, float(p.left));
-    view.setTop(c, index, float(p.top));
-    view.setWidth(c, index, float(p.width));
-    view.setHeight(c, index, float(p.height));
 }
 
 }  // namespace
@@ -58,17 +52,7 @@ PageWindow::PageWindow(bool english)
         if (state_->liftedLabel == 0) endDrag(*state_, *view_);
     };
 
-    WebBoardView& view = *view_;
-    place(view, Control::StrategyBox, 0, kStrategyBoxPlace);
-    place(view, Control::MoveLogBox, 0, kMoveLogBoxPlace);
-    place(view, Control::MoveCounter, 0, kMoveCounterPlace);
-    place(view, Control::PegCaption, 1, kPegCaptionPlace);
-    view.setCaption(Control::PegCaption, 1, caption(catalogueText("MainWindow", "1号")));
-    place(view, Control::PegRole, 1, kPegRolePlace);
-    place(view, Control::Disc, 1, kDiscPlace);
-    view.setCaption(Control::Disc, 1, "1");
-    place(view, Control::PegBar, 1, kPegBarPlace);
-
+    placeDesignedControls(*view_, caption(catalogueText("MainWindow", "1号")));
     route([this] { buildBoard(*state_, *view_); });
     applyViewSettings();  // as the user left them last time
     resized();            // the first display lays the board out for the page's size

@@ -77,8 +77,27 @@ return (async () => {
 """
 
 
+# Resolves once the page has drawn a frame and run what that frame set going.
+NEXT_FRAME_JS = "return new Promise(r => requestAnimationFrame(() => setTimeout(r)));"
+
+
 def median_ms(values):
     return statistics.median(values)
+
+
+def fresh_page(browser, page_url, discs=10):
+    """The page opened with no setting kept from an earlier run, a game of `discs` chosen."""
+    page = Page(browser, page_url)
+    page.js("localStorage.clear();")
+    page.open()
+    page.choose_discs(discs)
+    return page
+
+
+def metric(driver, name):
+    """One of the browser's own counters (Performance.getMetrics), once they are enabled."""
+    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == name)
 
 
 def navigation(browser, page_url, empty_url):
@@ -164,11 +183,8 @@ new MutationObserver((changes) => {
 
 def glide_frames(browser, page_url, steps):
     """(d): a 10-disc demonstration at the slow pace, `steps` steps of it watched."""
-    page = Page(browser, page_url)
-    page.js("localStorage.clear();")
-    page.open()
+    page = fresh_page(browser, page_url)
     page.click("慢速（1秒一步）")
-    page.choose_discs(10)
     page.js(WATCH_GLIDES_JS)
     page.js("return new Promise(r => setTimeout(r, 1000));")  # the display's pace, nothing moving
     idle = page.js("return kestromFrames.slice();")
@@ -195,12 +211,6 @@ def glide_frames(browser, page_url, steps):
           % (glides, period))
     print("glides frames drawn while a disc glides: %d of the %.0f display frames meanwhile,"
           " share %.3f (goal at least 0.95)" % (drawn, passed, drawn / passed))
-    return page
-
-
-def metric(driver, name):
-    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-    return next(m["value"] for m in metrics if m["name"] == name)
 
 
 def glide_against_drag(browser, page_url):
@@ -208,11 +218,7 @@ def glide_against_drag(browser, page_url):
     and over as many frames of a mouse drag of the same disc, one move a frame; in turns."""
     driver = browser.driver
     driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
-    page = Page(browser, page_url)
-    page.js("localStorage.clear();")
-    page.open()
-    page.choose_discs(10)
-    next_frame = "return new Promise(r => requestAnimationFrame(() => setTimeout(r)));"
+    page = fresh_page(browser, page_url)
     landed = """return new Promise(r => { const check = () =>
       document.querySelector('.disc.gliding') ? requestAnimationFrame(check) : r(); check(); });"""
     frames = "return window.kestromFrameCount;"
@@ -228,9 +234,9 @@ def glide_against_drag(browser, page_url):
     for _ in range(RUNS):
         # Disc 1 glides to the third peg (a step of the demonstration), measured from the frame
         # after the key's own task to its landing; then it glides back (the step undone).
-        page.js(next_frame)
+        page.js(NEXT_FRAME_JS)
         page.press("F5")
-        page.js(next_frame)
+        page.js(NEXT_FRAME_JS)
         before = metric(driver, "TaskDuration"), page.js(frames)
         page.js(landed)
         after = metric(driver, "TaskDuration"), page.js(frames)
@@ -243,11 +249,11 @@ def glide_against_drag(browser, page_url):
         x, y = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
         mouse("mouseMoved", x, y, 0)
         mouse("mousePressed", x, y, 1)
-        page.js(next_frame)
+        page.js(NEXT_FRAME_JS)
         before = metric(driver, "TaskDuration"), page.js(frames)
         for k in range(count):
             mouse("mouseMoved", x + 3 * (k + 1), y - 2 * (k + 1), 1)
-            page.js(next_frame)
+            page.js(NEXT_FRAME_JS)
         after = metric(driver, "TaskDuration"), page.js(frames)
         drag.append((after[0] - before[0]) * 1000 / count)
         mouse("mouseReleased", x + 3 * count, y - 2 * count, 0)  # over its own peg: it goes back
@@ -265,20 +271,16 @@ def text_size_layouts(browser, page_url):
     the strategy box."""
     driver = browser.driver
     driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
-    page = Page(browser, page_url)
-    page.js("localStorage.clear();")
-    page.open()
-    page.choose_discs(10)
+    page = fresh_page(browser, page_url)
     page.click("游戏破解")
     lines = page.strategy().count("\n")
-    next_frame = "return new Promise(r => requestAnimationFrame(() => setTimeout(r)));"
     layouts, took = [], []
     for key in ["="] * 5 + ["-"] * 5:
-        page.js(next_frame)
-        page.js(next_frame)
+        page.js(NEXT_FRAME_JS)
+        page.js(NEXT_FRAME_JS)
         before = metric(driver, "LayoutCount"), metric(driver, "LayoutDuration")
         page.press("Control+" + key)
-        page.js(next_frame)
+        page.js(NEXT_FRAME_JS)
         after = metric(driver, "LayoutCount"), metric(driver, "LayoutDuration")
         layouts.append(after[0] - before[0])
         took.append((after[1] - before[1]) * 1000)
@@ -302,6 +304,7 @@ def main():
         glide_frames(browser, page_url, 10)
         glide_against_drag(browser, page_url)
         text_size_layouts(browser, page_url)
+
 
 if __name__ == "__main__":
     main()

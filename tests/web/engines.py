@@ -15,37 +15,19 @@ and return JSON values, as WebDriver runs them; no element handle crosses the li
 
 import json
 import os
-import shutil
 import socket
 import subprocess
-import tempfile
 import time
 
+from kestrom_page import WINDOW_SIZE, quit_chromium, start_chromium
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.remote.command import Command
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 FIREFOX_BRIDGE = os.path.join(HERE, "firefox", "bridge.js")
-# Headless on a machine without a GPU, a sandbox or a network, and quiet (kestrom_page.py says why).
-CHROMIUM_FLAGS = [
-    "--headless",
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    "--disable-dev-shm-usage",
-    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-]
-WINDOW_SIZE = (1280, 800)
 ENGINES = ("chromium", "firefox", "webkit")
 
 # WebDriver's key values for the keys the page's tests press.
@@ -126,29 +108,16 @@ class _Selenium(Engine):
 
 
 class Chromium(_Selenium):
+    """Debian's Chromium as the other page tests start it (kestrom_page.py)."""
+
     name = "chromium"
     pointer_kinds = ("mouse", "touch", "pen")
 
     def __init__(self, languages="zh-CN,zh", size=WINDOW_SIZE):
-        self.profile = tempfile.mkdtemp(prefix="kestrom-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for flag in CHROMIUM_FLAGS:
-            options.add_argument(flag)
-        options.add_argument("--window-size=%d,%d" % size)
-        options.add_argument("--user-data-dir=" + self.profile)
-        options.add_argument("--accept-lang=" + languages)
-        try:
-            self.driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
-        except Exception:
-            shutil.rmtree(self.profile, ignore_errors=True)
-            raise
+        self.driver, self.profile = start_chromium(languages, size)
 
     def quit(self):
-        try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+        quit_chromium(self.driver, self.profile)
 
 
 def _free_port():

@@ -14,7 +14,7 @@ import tempfile
 import unittest
 
 import engines
-from kestrom_page import CHINESE, ENGLISH, file_url
+from kestrom_page import CHINESE, ENGLISH, copy_alone, file_url
 from page_user import PageUser, difference
 
 ENGINE = None
@@ -38,8 +38,7 @@ class EngineTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="kestrom-page-")
-        cls.page_path = os.path.join(cls.folder, "kestrom.html")
-        shutil.copyfile(PAGE_FILE, cls.page_path)
+        cls.page_path = copy_alone(PAGE_FILE, cls.folder)
         cls.engine = engines.start(ENGINE, cls.languages)
 
     @classmethod

@@ -16,31 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "fake_view.h"
-#include "language.h"
+#include "native_game.h"
+#include "state_json.h"
 #include "trace.h"
 
 namespace {
 
 using namespace kestrom;
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using replay::jsonString;
 
 std::string list(const std::vector<std::string>& items) {
     std::string out = "[";
@@ -56,13 +39,14 @@ void printMarks(int event, const GameState& s, const test::FakeView& view) {
         const test::FakeControl& disc = view.at(Control::Disc, label);
         const std::string number = std::to_string(s.discCount + 1 - label);
         if (!disc.mark.empty()) discs.push_back(number);
-        discReadings.push_back(quoted(number) + ": " +
-                               quoted(disc.mark.empty() ? disc.accessibleDescription : disc.mark));
+        discReadings.push_back(
+            jsonString(number) + ": " +
+            jsonString(disc.mark.empty() ? disc.accessibleDescription : disc.mark));
     }
     for (int p = 1; p <= 3; ++p) {
         const test::FakeControl& role = view.at(Control::PegRole, p);
-        pegs.push_back(quoted(role.visible ? role.caption : ""));
-        pegReadings.push_back(quoted(view.at(Control::PegBar, p).accessibleDescription));
+        pegs.push_back(jsonString(role.visible ? role.caption : ""));
+        pegReadings.push_back(jsonString(view.at(Control::PegBar, p).accessibleDescription));
     }
     std::string readings = "{";
     for (std::size_t i = 0; i < discReadings.size(); ++i)
@@ -73,8 +57,8 @@ void printMarks(int event, const GameState& s, const test::FakeView& view) {
         "\"box\": %s, \"discReadings\": %s, \"strategy\": %s}\n",
         event, list(lines).c_str(), list(discs).c_str(), list(pegs).c_str(),
         list(pegReadings).c_str(),
-        quoted(view.at(Control::StrategyBox, 0).accessibleDescription).c_str(), readings.c_str(),
-        quoted(view.text(Control::StrategyBox)).c_str());
+        jsonString(view.at(Control::StrategyBox, 0).accessibleDescription).c_str(),
+        readings.c_str(), jsonString(view.text(Control::StrategyBox)).c_str());
 }
 
 }  // namespace
@@ -86,17 +70,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     QCoreApplication app(argc, argv);
-    installTranslations("kestrom");
-
-    test::FakeView view(9000, 7500);
-    view.wordsInUse = wordsIn(installedLanguage());
-    GameState s;
-    buildBoard(s, view);
-    chooseDiscCount(s, view, Int16(discs));
+    test::NativeGame game(discs);
+    GameState& s = game.s;
+    const test::FakeView& view = game.view;
     printMarks(0, s, view);
     // A bound well past the 2^(n+1) - 2 events of a decomposition, so a fault cannot hang.
     for (int event = 1; event <= 4096; ++event) {
-        decompositionStep(s, view);
+        decompositionStep(s, game.view);
         printMarks(event, s, view);
         if (!s.traceActive) break;
     }

@@ -16,10 +16,8 @@
 #include <string_view>
 
 #include "auto_run.h"
-#include "board.h"
-#include "fake_view.h"
-#include "language.h"
 #include "listing.h"
+#include "native_game.h"
 
 namespace {
 
@@ -41,13 +39,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     QCoreApplication app(argc, argv);
-    installTranslations("kestrom");
-
-    test::FakeView view(9000, 7500);
-    view.wordsInUse = wordsIn(installedLanguage());
-    GameState s;
-    buildBoard(s, view);
-    chooseDiscCount(s, view, Int16(discs));
+    test::NativeGame game(discs);
+    GameState& s = game.s;
+    test::FakeView& view = game.view;
     if (command == "listing") {
         listSolution(s, view);
     } else {

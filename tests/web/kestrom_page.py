@@ -52,7 +52,7 @@ CHROMIUM_FLAGS = [
 WAIT_SECONDS = 30
 
 PAGE_FILE = None  # the built kestrom.html, from the command line
-GAME_TEXTS = None  # the native web_game_texts program, from the command line
+GAME_TEXTS = None  # the native program (web_game_texts, web_game_marks), from the command line
 
 
 @dataclass(frozen=True)
@@ -154,34 +154,47 @@ def page_alone(page_file):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def start_chromium(accept_language, size=WINDOW_SIZE, prefs=None, logged=False):
+    """Debian's Chromium, headless, with a fresh profile and a window of `size`, whose user reads
+    `accept_language` and has set the browser's `prefs`; `logged`: the browser keeps its record
+    of every request and of the console. Returns (the driver, the profile's folder), which
+    quit_chromium ends and removes."""
+    profile = tempfile.mkdtemp(prefix="kestrom-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in CHROMIUM_FLAGS:
+        options.add_argument(flag)
+    options.add_argument("--window-size=%d,%d" % size)
+    options.add_argument("--user-data-dir=" + profile)
+    options.add_argument("--accept-lang=" + accept_language)
+    if prefs:  # the browser's own settings, as its user would set them
+        options.add_experimental_option("prefs", prefs)
+    if logged:
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+    try:
+        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options), profile
+    except Exception:
+        shutil.rmtree(profile, ignore_errors=True)
+        raise
+
+
+def quit_chromium(driver, profile):
+    try:
+        driver.quit()
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 class Browser:
     """One headless Chromium with a fresh profile, whose user reads `accept_language` and has
     set the browser's `prefs` (such as blocking every site's data)."""
 
     def __init__(self, accept_language="zh-CN,zh", prefs=None):
-        self.profile = tempfile.mkdtemp(prefix="kestrom-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for flag in CHROMIUM_FLAGS:
-            options.add_argument(flag)
-        options.add_argument("--window-size=%d,%d" % WINDOW_SIZE)
-        options.add_argument("--user-data-dir=" + self.profile)
-        options.add_argument("--accept-lang=" + accept_language)
-        if prefs:  # the browser's own settings, as its user would set them
-            options.add_experimental_option("prefs", prefs)
         # The browser's own record of every request, to show that the page fetched nothing.
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-        try:
-            self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-        except Exception:
-            shutil.rmtree(self.profile, ignore_errors=True)
-            raise
+        self.driver, self.profile = start_chromium(accept_language, prefs=prefs, logged=True)
 
     def quit(self):
-        try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+        quit_chromium(self.driver, self.profile)
 
     def requests(self):
         """The URLs asked for since the last call, in order, but for the browser's own pages
@@ -551,16 +564,22 @@ class PageTest(unittest.TestCase):
         )
 
 
+def native_run(arguments, language="zh", text=False):
+    """What the native program given with the page (GAME_TEXTS) prints for `arguments`, run in
+    `language` as the desktop program chooses it, by the locale."""
+    env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    env["LANG"] = "en_US.UTF-8" if language == "en" else "C.UTF-8"
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    return subprocess.run(
+        [GAME_TEXTS, *arguments], env=env, check=True, capture_output=True, text=text
+    ).stdout
+
+
 def game_texts(command, discs, language="zh"):
     """What the game code writes for `command` ("listing", "decomposition") at `discs`, run
     natively: {"strategy", "moves", "counter", "messages": [(title, body)]}, each line break a
     "\\n" as a textarea shows it."""
-    env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-    env["LANG"] = "en_US.UTF-8" if language == "en" else "C.UTF-8"
-    env["QT_QPA_PLATFORM"] = "offscreen"
-    out = subprocess.run(
-        [GAME_TEXTS, command, str(discs)], env=env, check=True, capture_output=True
-    ).stdout
+    out = native_run([command, str(discs)], language)
     texts, messages, at = {}, [], 0
     while at < len(out):
         end = out.index(b"\n", at)

@@ -10,13 +10,10 @@ game code sets natively, one line of JSON per event (tests/web/game_marks.cpp).
 """
 
 import json
-import os
-import struct
-import subprocess
-import zlib
 
 import kestrom_page
 from kestrom_page import PageTest
+from png_pixels import decode_png
 
 OPEN_CALL, CALL_AT_WORK = (255, 238, 160), (255, 210, 74)  # the tints, as the style sheet has them
 OLIVE, OUTLINE, WHITE = (128, 128, 0), (255, 200, 0), (255, 255, 255)
@@ -24,12 +21,7 @@ OLIVE, OUTLINE, WHITE = (128, 128, 0), (255, 200, 0), (255, 255, 255)
 
 def native_marks(discs, language="zh"):
     """The marks the game code sets natively at `discs`, before the first event and after each."""
-    env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-    env["LANG"] = "en_US.UTF-8" if language == "en" else "C.UTF-8"
-    env["QT_QPA_PLATFORM"] = "offscreen"
-    out = subprocess.run(
-        [kestrom_page.GAME_TEXTS, str(discs)], env=env, check=True, capture_output=True, text=True
-    ).stdout
+    out = kestrom_page.native_run([str(discs)], language, text=True)
     marks = [json.loads(line) for line in out.splitlines()]
     texts = []
     for m in marks:
@@ -84,41 +76,6 @@ return {clientWidth: box.clientWidth, clientHeight: box.clientHeight, scrollTop:
         lines: [...layer.children].map(e => { const r = e.getBoundingClientRect();
           return [r.top - b.top, r.bottom - b.top, e.textContent !== '\\u200b']; })};
 """
-
-
-def decode_png(data):
-    """(width, height, rows of (r, g, b) tuples) of an 8-bit RGB or RGBA PNG, as Chromium writes
-    its screenshots."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    at, chunks = 8, {}
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at : at + 8])
-        chunks.setdefault(kind, []).append(data[at + 8 : at + 8 + length])
-        at += 12 + length
-    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
-    assert depth == 8 and colour in (2, 6) and not interlace, "an unexpected PNG"
-    step = 3 if colour == 2 else 4
-    raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
-    stride = width * step
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - step] if i >= step else 0
-            up, corner = previous[i], previous[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[x : x + 3]) for x in range(0, stride, step)])
-        previous = line
-    return width, height, rows
 
 
 def near(colour, expected, tolerance=6):

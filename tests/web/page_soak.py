@@ -27,7 +27,7 @@ import tempfile
 import time
 
 import engines
-from kestrom_page import file_url
+from kestrom_page import copy_alone, file_url
 from page_user import COMMANDS, PageUser, comparable, difference
 
 KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F12", "Escape", "Shift+F1",
@@ -144,8 +144,7 @@ def main():
     args = parser.parse_args()
 
     folder = tempfile.mkdtemp(prefix="kestrom-page-soak-")
-    page = os.path.join(folder, "kestrom.html")
-    shutil.copyfile(args.page, page)
+    page = copy_alone(args.page, folder)
     engine = engines.Chromium()
     try:
         user = PageUser(engine, file_url(page), args.replay).open()

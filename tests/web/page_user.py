@@ -92,9 +92,10 @@ return {
 """
 
 # The clock of the page's self-running demonstrations is the test's: the page's timers with a
-# delay are held for the test to fire, one at a time (`tick`); those without one (what the page
-# puts off until a box is answered) run as usual. The page looks its timers up as it sets them,
-# so the clock can be put in once the page has opened, before any run has started.
+# delay are held for the test to fire, one at a time (`tick`: fire() gives the delay the page
+# asked for, or false when no timer waits); those without one (what the page puts off until a
+# box is answered) run as usual. The page looks its timers up as it sets them, so the clock can
+# be put in once the page has opened, before any run has started, or before its script.
 CLOCK_JS = """
 if (window.kestromClock) return;
 (() => {
@@ -103,7 +104,7 @@ if (window.kestromClock) return;
   let next = 1 << 30;
   window.setTimeout = (f, delay, ...args) => {
     if (!(delay > 0)) return realSetTimeout(f, delay, ...args);
-    held.set(++next, () => f(...args));
+    held.set(++next, {fire: () => f(...args), delay});
     return next;
   };
   window.clearTimeout = (id) => { if (!held.delete(id)) realClearTimeout(id); };
@@ -111,10 +112,10 @@ if (window.kestromClock) return;
     fire() {
       const first = held.keys().next();
       if (first.done) return false;
-      const f = held.get(first.value);
+      const timer = held.get(first.value);
       held.delete(first.value);
-      f();
-      return true;
+      timer.fire();
+      return timer.delay;
     },
   };
 })();
@@ -193,20 +194,12 @@ class PageUser:
 
     # ---- Opening ---------------------------------------------------------------------------
     def open(self, query=""):
-        self.engine.open(self.url + query)
-        self.wait_until(
-            lambda: self.js("return document.documentElement.dataset.ready === '1'"),
-            "the page to say its board is ready",
-        )
+        self.load(query)
         # The page remembers its speed, text size and glides in the browser; every scenario
         # starts from a page that remembers nothing, as the game code's own answer does.
         if self.js("try { const kept = localStorage.length > 0; localStorage.clear(); "
                    "return kept; } catch (e) { return false; }"):
-            self.engine.open(self.url + query)
-            self.wait_until(
-                lambda: self.js("return document.documentElement.dataset.ready === '1'"),
-                "the page to say its board is ready",
-            )
+            self.load(query)
         self.js(CLOCK_JS)
         self.settle()
         seen = self.js(SEEN_JS)
@@ -214,6 +207,13 @@ class PageUser:
         self.client, self.origin = tuple(seen["client"]), tuple(seen["origin"])
         self.viewport = tuple(seen["viewport"])
         return self
+
+    def load(self, query):
+        self.engine.open(self.url + query)
+        self.wait_until(
+            lambda: self.js("return document.documentElement.dataset.ready === '1'"),
+            "the page to say its board is ready",
+        )
 
     def js(self, body, *args):
         return self.engine.js(body, *args)

@@ -7,11 +7,11 @@ refuses to keep any; a browser that asks for less motion."""
 
 import base64
 import math
-import struct
-import zlib
 
 import kestrom_page
 from kestrom_page import Browser, Page, PageTest
+from page_user import CLOCK_JS
+from png_pixels import decode_png
 
 START = "1: 3 2 1 | 2: | 3:"
 TEXT_SIZES = [100, 125, 150, 200, 250, 300]
@@ -79,15 +79,17 @@ def rounded(box):
 
 
 class ClockedPage(PageTest):
-    """Pages opened with the test's clock in place of the browser's."""
+    """Pages opened with the test's clock in place of the browser's: the glides' clock and
+    display frames, and the timer of the self-running runs."""
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
         cls.browser.driver.execute_cdp_cmd("Page.enable", {})
-        cls.browser.driver.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument", {"source": TEST_CLOCK_JS}
-        )
+        for source in (TEST_CLOCK_JS, "(() => {" + CLOCK_JS + "})();"):
+            cls.browser.driver.execute_cdp_cmd(
+                "Page.addScriptToEvaluateOnNewDocument", {"source": source}
+            )
 
     def setUp(self):
         super().setUp()
@@ -104,6 +106,19 @@ class ClockedPage(PageTest):
 
     def land(self):
         self.frame(1000)
+
+    def tick(self):
+        """The run's timer fires: the delay the page gave it, or False when no run waits."""
+        return self.page.js("return window.kestromClock.fire();")
+
+    def tick_until(self, condition, what):
+        """Fires the run's timer, step after step, until `condition` holds."""
+        for _ in range(100):
+            if condition():
+                return
+            if self.tick() is False:
+                break
+        self.fail("the run stopped, or went on for 100 steps, without %s" % what)
 
     def drawn(self):
         return {int(d): v for d, v in self.page.js(DRAWN_JS).items()}
@@ -158,7 +173,7 @@ class Glides(ClockedPage):
 
         def run_until_move(p):
             p.press("Shift+F6")
-            p.wait_until(lambda: p.counter() == "1", "the decomposition's first move")
+            self.tick_until(lambda: p.counter() == "1", "the decomposition's first move")
 
         # (what, steps before, the step, the discs that start to glide, the box it brings up)
         rows = [
@@ -339,8 +354,10 @@ class Glides(ClockedPage):
         self.started()
         page.press("Shift+F5")
         self.assertEqual(self.drawn()[1]["gliding"], True)
-        # The clock of the glides stands still; the run's own timer brings the second step.
-        page.wait_until(lambda: page.counter() == "2", "the run's second step")
+        # The clock of the glides stands still; the run's own timer, at its pace, brings the
+        # second step.
+        self.assertEqual(self.tick(), 1000)
+        self.assertEqual(page.counter(), "2")
         drawn = self.drawn()
         self.assertEqual([d for d, v in drawn.items() if v["gliding"]], [2])
         self.assertEqual(rounded(drawn[1]["drawn"]), rounded(drawn[1]["place"]))
@@ -361,7 +378,7 @@ class Glides(ClockedPage):
                 page.choose_discs(3)
                 self.started()
                 page.press("Shift+F5")
-                page.read_box()  # the congratulation ends the run
+                self.tick_until(page.box_up, "the congratulation that ends the run")
                 self.assertEqual(len(self.started()), 7 if glided else 0)
                 page.answer()
                 self.assertEqual(self.seen()["drawn"], "1: | 2: | 3: 3 2 1")
@@ -449,46 +466,6 @@ def inside(x, y, box, margin):
             and box[1] - margin <= y + 0.5 <= box[3] + margin)
 
 
-def decode_png(data):
-    """An 8-bit RGB or RGBA PNG as (width, rows of bytes, bytes per pixel)."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    at, idat = 8, b""
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at : at + 8])
-        body = data[at + 8 : at + 8 + length]
-        at += 12 + length
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-    if depth != 8 or colour not in (2, 6) or interlace:
-        raise ValueError("a PNG of a kind not read here")
-    bpp = 3 if colour == 2 else 4
-    raw, stride = zlib.decompress(idat), width * bpp
-    rows, prior = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b = prior[x]
-            c = prior[x - bpp] if x >= bpp else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prior = line
-    return width, rows, bpp
-
-
 class TextSize(PageTest):
     def setUp(self):
         super().setUp()
@@ -526,8 +503,8 @@ class TextSize(PageTest):
                     overlaps.append((a["name"], b["name"]))
         self.assertEqual(overlaps, [], "%s: overlapping" % what)
         shot = self.page.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
-        width, rows, bpp = decode_png(base64.b64decode(shot["data"]))
-        pixel = lambda x, y: rows[y][x * bpp : x * bpp + 3]
+        width, height, rows = decode_png(base64.b64decode(shot["data"]))
+        pixel = lambda x, y: rows[y][x]
         self.check_disc_numbers(what, pixel)
         self.check_counter(what, things, pixel)
 
@@ -711,12 +688,13 @@ class Settings(PageTest):
         page.open()
         self.assertEqual(self.shown(), (200, False, SLOW))
         self.assertEqual(page.board(), "1: | 2: | 3:")
-        # The slow pace is the run's: a demonstration takes a second a step.
+        # The slow pace is the run's: a demonstration takes a second a step, on the test's clock.
+        page.js(CLOCK_JS)
         page.choose_discs(3)
         page.press("Shift+F5")
         self.assertEqual(page.counter(), "1")
-        page.js("return new Promise(r => setTimeout(r, 500));")
-        self.assertEqual(page.counter(), "1")
+        self.assertEqual(page.js("return window.kestromClock.fire();"), 1000)
+        self.assertEqual(page.counter(), "2")
         page.press("Shift+F5")
 
     def test_broken_values_are_their_defaults_one_by_one(self):

@@ -6,6 +6,7 @@
 
 #include "board.h"
 #include "demo.h"
+#include "designed_controls.h"
 #include "dragging.h"
 #include "hint.h"
 #include "history.h"
@@ -15,7 +16,6 @@
 #include "resize.h"
 #include "state_json.h"
 #include "trace.h"
-#include "window_design.h"
 
 namespace kestrom::replay {
 
@@ -63,13 +63,6 @@ const std::map<std::string, Command> kCommands = {
 // The events ran out while a box was up: nothing more happens.
 struct EventsEnd {};
 
-void place(BoardView& view, Control c, int index, DesignedPlace p) {
-    view.setLeft(c, index, float(p.left));
-    view.setTop(c, index, float(p.top));
-    view.setWidth(c, index, float(p.width));
-    view.setHeight(c, index, float(p.height));
-}
-
 }  // namespace
 
 PageReplay::PageReplay(int clientWidth, int clientHeight)
@@ -82,14 +75,7 @@ PageReplay::PageReplay(int clientWidth, int clientHeight)
         atMessage(body, title);
     };
     // The window's controls as designed, then the board built and laid out for the page's size.
-    place(view, Control::StrategyBox, 0, kStrategyBoxPlace);
-    place(view, Control::MoveLogBox, 0, kMoveLogBoxPlace);
-    place(view, Control::MoveCounter, 0, kMoveCounterPlace);
-    place(view, Control::PegCaption, 1, kPegCaptionPlace);
-    view.setCaption(Control::PegCaption, 1, "1号");  // replaced as the board is built
-    place(view, Control::Disc, 1, kDiscPlace);
-    view.setCaption(Control::Disc, 1, "1");
-    place(view, Control::PegBar, 1, kPegBarPlace);
+    placeDesignedControls(view, "1号");
     view.at(Control::DiscCountEntry, 1);
     buildBoard(*state_, view);
     layOutBoard(*state_, view);

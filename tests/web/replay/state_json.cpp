@@ -6,29 +6,29 @@
 
 namespace kestrom::replay {
 
-void StateJson::key(const char* name) {
-    out_ += out_.empty() ? "{" : ", ";
-    string(name);
-    out_ += ": ";
-}
-
-void StateJson::string(const std::string& value) {
-    out_ += '"';
-    for (const char c : value) {
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
         if (c == '"' || c == '\\') {
-            out_ += '\\';
-            out_ += c;
+            out += '\\';
+            out += c;
         } else if (c == '\n') {
-            out_ += "\\n";
+            out += "\\n";
         } else if (static_cast<unsigned char>(c) < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out_ += escaped;
+            out += escaped;
         } else {
-            out_ += c;
+            out += c;
         }
     }
-    out_ += '"';
+    return out + '"';
+}
+
+void StateJson::key(const char* name) {
+    out_ += out_.empty() ? "{" : ", ";
+    out_ += jsonString(name);
+    out_ += ": ";
 }
 
 void StateJson::box(const std::string* title, const std::string* body) {
@@ -38,15 +38,15 @@ void StateJson::box(const std::string* title, const std::string* body) {
         return;
     }
     out_ += "[";
-    string(*title);
+    out_ += jsonString(*title);
     out_ += ", ";
-    string(*body);
+    out_ += jsonString(*body);
     out_ += "]";
 }
 
 void StateJson::text(const char* name, const std::string& value) {
     key(name);
-    string(value);
+    out_ += jsonString(value);
 }
 
 void StateJson::names(const char* name, const std::vector<std::string>& values) {
@@ -54,7 +54,7 @@ void StateJson::names(const char* name, const std::vector<std::string>& values) 
     out_ += "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) out_ += ", ";
-        string(values[i]);
+        out_ += jsonString(values[i]);
     }
     out_ += "]";
 }
@@ -68,12 +68,12 @@ void StateJson::controls(const char* name, const std::vector<Shown>& shown) {
         const Shown& s = shown[i];
         if (i) out_ += ", ";
         if (byCaption) {
-            string(s.caption);
+            out_ += jsonString(s.caption);
             out_ += ": [";
         } else {
             out_ += "[";
             if (kind == "captions") {
-                string(s.caption);
+                out_ += jsonString(s.caption);
                 out_ += ", ";
             }
         }

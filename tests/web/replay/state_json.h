@@ -9,6 +9,9 @@
 
 namespace kestrom::replay {
 
+// `text` as a JSON string, quotes included.
+std::string jsonString(const std::string& text);
+
 class StateJson {
   public:
     struct Shown {
@@ -25,7 +28,6 @@ class StateJson {
 
   private:
     void key(const char* name);
-    void string(const std::string& value);
 
     std::string out_;
 };
