@@ -189,28 +189,37 @@ def glide_frames(browser, page_url, steps):
     page.js("return new Promise(r => setTimeout(r, 1000));")  # the display's pace, nothing moving
     idle = page.js("return kestromFrames.slice();")
     period = statistics.median(b - a for a, b in zip(idle, idle[1:]))
+    # What the machine allows the page meanwhile: the frames the same loop drew while nothing
+    # moved, against the display frames of that second.
+    idle_share = (len(idle) - 1) / ((idle[-1] - idle[0]) / period)
     page.js("kestromGlideChanges = [];")
     page.press("Shift+F5")
     page.wait_until(lambda: int(page.counter() or 0) >= steps, "%d steps" % steps, seconds=steps + 30)
     page.wait_for_landing()
     page.press("Shift+F5")
     changes = page.js("return kestromGlideChanges;")
-    drawn, passed, glides, started = 0, 0.0, 0, None
+    # A glide starts in the step's own task and moves in every display frame after it until the
+    # frame that lands it: the display frames it spans are those from its first frame to its
+    # landing, and any that passed before its first frame.
+    drawn, passed, glides, started = 0, 0, 0, None
     for at, what, _ in changes:
         if what == "start" and started is None:
-            started, steps_seen = at, 0
+            started, first, steps_seen = at, None, 0
         elif what == "step" and started is not None and at > started:
+            first = first or at
             steps_seen += 1
         elif what == "end" and started is not None:
-            # The landing frame draws the disc on its place: the glide's last frame.
-            drawn += steps_seen + 1
-            passed += (at - started) / period
+            first = first or at
+            drawn += steps_seen + 1  # the landing frame draws the disc on its place
+            passed += int((first - started) / period) + round((at - first) / period) + 1
             glides += 1
             started = None
     print("glides in a 10-disc 自动演示 at 慢速: %d glides, the display's frame every %.2f ms"
           % (glides, period))
-    print("glides frames drawn while a disc glides: %d of the %.0f display frames meanwhile,"
+    print("glides frames drawn while a disc glides: %d of the %d display frames meanwhile,"
           " share %.3f (goal at least 0.95)" % (drawn, passed, drawn / passed))
+    print("glides for reference, an empty animation loop in the page before the run: share %.3f"
+          % idle_share)
 
 
 def glide_against_drag(browser, page_url):
