@@ -77,11 +77,35 @@ function kestromBoard(game) {
   // Putting a box's caret and view at its start or end waits for the next frame, when the page
   // is laid out anyway: a listing of a thousand lines is laid out once, not twice.
   const scrolls = new Map();  // text area -> true for its end, false for its start
+  // The height of a line of a box's text, measured once for each font.
+  const lineHeights = new Map();
+  function lineHeight(area) {
+    const font = getComputedStyle(area).font;
+    if (!lineHeights.has(font)) {
+      const probe = document.createElement('div');
+      probe.style.cssText = 'position: absolute; visibility: hidden; white-space: pre;';
+      probe.style.font = font;
+      probe.textContent = '调1';
+      document.body.appendChild(probe);
+      lineHeights.set(font, probe.getBoundingClientRect().height);
+      probe.remove();
+    }
+    return lineHeights.get(font);
+  }
+  // A box's end is its newest line above the empty one that ends its log. Where large text
+  // leaves the box room for less than both, the view moves up until the newest line shows.
+  function endScroll(area) {
+    const bottom = area.scrollHeight - area.clientHeight;
+    if (!area.value.endsWith('\n')) return bottom;
+    const line = lineHeight(area);
+    const short = 2 * line + 2 - area.clientHeight;  // the padding above and below the text
+    return short > 0 ? Math.max(0, bottom - Math.min(short, line)) : bottom;
+  }
   function scrollBoxes() {
     for (const [area, end] of scrolls) {
       const at = end ? area.value.length : 0;
       area.setSelectionRange(at, at);
-      area.scrollTop = end ? area.scrollHeight : 0;
+      area.scrollTop = end ? endScroll(area) : 0;
       if (area === singles[STRATEGY_BOX]) lineMarks.follow();
     }
     scrolls.clear();

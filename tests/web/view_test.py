@@ -466,6 +466,27 @@ def inside(x, y, box, margin):
             and box[1] - margin <= y + 0.5 <= box[3] + margin)
 
 
+# For each box: whether it has room for one line of its text, and whether its view holds the
+# whole of its newest line, the last row but the empty one that ends the log.
+NEWEST_LINE_JS = """
+const out = {};
+for (const id of ['moveLogBox', 'strategyBox']) {
+  const box = document.getElementById(id);
+  const probe = document.createElement('div');
+  probe.style.cssText = 'position: absolute; white-space: pre;';
+  probe.style.font = getComputedStyle(box).font;
+  probe.textContent = '调1';
+  document.body.appendChild(probe);
+  const line = probe.getBoundingClientRect().height;
+  probe.remove();
+  const bottom = box.scrollHeight - 1 - line, top = bottom - line;  // 1: the box's padding
+  out[id] = {room: box.clientHeight >= line + 2,
+             shown: box.scrollTop <= top + 2 && box.scrollTop + box.clientHeight >= bottom - 2};
+}
+return out;
+"""
+
+
 class TextSize(PageTest):
     def setUp(self):
         super().setUp()
@@ -600,6 +621,25 @@ class TextSize(PageTest):
         for key in ("=", "=", "=", "=", "=", "0"):
             self.press_with_control(key)
         self.assertEqual(page.js(look), before)
+
+    def test_a_run_shows_each_box_newest_line_at_every_size(self):
+        # In the tests' laptop-sized window, where at 250% the boxes have room for little more
+        # than one line and at 300% for less than one.
+        page = self.page
+        page.choose_discs(10)
+        for size in TEXT_SIZES:
+            if size != 100:
+                self.press_with_control("=")
+            moves = int(page.counter() or 0)
+            page.press("Shift+F6")
+            page.wait_until(lambda: int(page.counter() or 0) >= moves + 2, "two more moves")
+            page.press("Shift+F6")  # stopped, the boxes stay where the run left them
+            page.js("return new Promise(r => requestAnimationFrame(() => setTimeout(r)));")
+            seen = page.js(NEWEST_LINE_JS)
+            for box, what in seen.items():
+                if what["room"]:
+                    self.assertTrue(what["shown"], "%d%%: %s hides its newest line" % (size, box))
+        self.assertEqual(seen["strategyBox"]["room"], False, "300% leaves less than a line")
 
     def test_the_counter_and_the_box_of_a_long_run_at_the_largest_size(self):
         # At a projector's size. In a window much narrower (under about 1300 pixels at 300%), the
