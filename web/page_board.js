@@ -77,7 +77,8 @@ function kestromBoard(game) {
   // Putting a box's caret and view at its start or end waits for the next frame, when the page
   // is laid out anyway: a listing of a thousand lines is laid out once, not twice.
   const scrolls = new Map();  // text area -> true for its end, false for its start
-  // The height of a line of a box's text, measured once for each font.
+  // The height of a line of a box's text, measured once for each font on the box's first line,
+  // the log's heading in the page's language.
   const lineHeights = new Map();
   function lineHeight(area) {
     const font = getComputedStyle(area).font;
@@ -85,7 +86,7 @@ function kestromBoard(game) {
       const probe = document.createElement('div');
       probe.style.cssText = 'position: absolute; visibility: hidden; white-space: pre;';
       probe.style.font = font;
-      probe.textContent = '调1';
+      probe.textContent = area.value.slice(0, area.value.indexOf('\n')) || ' ';
       document.body.appendChild(probe);
       lineHeights.set(font, probe.getBoundingClientRect().height);
       probe.remove();

@@ -475,7 +475,7 @@ for (const id of ['moveLogBox', 'strategyBox']) {
   const probe = document.createElement('div');
   probe.style.cssText = 'position: absolute; white-space: pre;';
   probe.style.font = getComputedStyle(box).font;
-  probe.textContent = '调1';
+  probe.textContent = box.value.slice(0, box.value.indexOf('\\n'));  // the log's heading
   document.body.appendChild(probe);
   const line = probe.getBoundingClientRect().height;
   probe.remove();
@@ -626,13 +626,18 @@ class TextSize(PageTest):
         # In the tests' laptop-sized window, where at 250% the boxes have room for little more
         # than one line and at 300% for less than one.
         page = self.page
+        page.js(CLOCK_JS)  # the run's timer fires when the test fires it
         page.choose_discs(10)
         for size in TEXT_SIZES:
             if size != 100:
                 self.press_with_control("=")
             moves = int(page.counter() or 0)
             page.press("Shift+F6")
-            page.wait_until(lambda: int(page.counter() or 0) >= moves + 2, "two more moves")
+            for _ in range(100):
+                if int(page.counter() or 0) >= moves + 2:
+                    break
+                self.assertNotEqual(page.js("return window.kestromClock.fire();"), False)
+            self.assertGreaterEqual(int(page.counter() or 0), moves + 2, "two more moves")
             page.press("Shift+F6")  # stopped, the boxes stay where the run left them
             page.js("return new Promise(r => requestAnimationFrame(() => setTimeout(r)));")
             seen = page.js(NEWEST_LINE_JS)
