@@ -2,6 +2,7 @@
 
 #include "board.h"
 
+#include "call_picture.h"
 #include "dragging.h"
 #include "geometry.h"
 #include "history.h"
@@ -57,6 +58,7 @@ void buildBoard(GameState& s, BoardView& view) {
     s.demoIdle = true;
     s.traceActive = false;
     s.traceCursor = 0;
+    showCallPicture(s, view);  // its note, until a decomposition starts
 }
 
 void newGame(GameState& s, BoardView& view, Int16 n) {

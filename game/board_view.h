@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "call_picture_parts.h"
 #include "words.h"
 
 namespace kestrom {
@@ -99,6 +100,22 @@ class BoardView {
     virtual void markDisc(int /*label*/, const std::string& /*description*/) {}
     // Marks line `line` of the strategy box (counted from 0), leaving its text as it is.
     virtual void markStrategyLine(int /*line*/, LineMark /*mark*/) {}
+
+    // The recursion picture: the call stack and the call tree of a decomposition. As with the
+    // marks, the game tells only what a step changed, and a view that draws no picture keeps
+    // these defaults.
+    virtual bool drawsCallPicture() const { return false; }
+    // Outside a decomposition the picture shows only `note`, one line on what it will show and
+    // how to start it; an empty note: a decomposition is pictured by the frames and nodes told.
+    virtual void setCallPictureNote(const std::string& /*note*/) {}
+    // The stack holds `count` frames, counted from 0 for the top call: frames past it go.
+    virtual void setCallFrameCount(int /*count*/) {}
+    virtual void setCallFrame(int /*depth*/, const CallFrame& /*frame*/) {}
+    // Shows node `node.row` of the tree, or changes it; its parent is shown before it.
+    virtual void setCallNode(const CallNode& /*node*/) {}
+    virtual void removeCallNode(int /*row*/) {}
+    // The tree's size: `width` box widths across, `levels` levels down.
+    virtual void setCallTreeExtent(float /*width*/, int /*levels*/) {}
 };
 
 }  // namespace kestrom

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "call_picture_parts.h"
+
 namespace kestrom {
 
 // The game's counters, pegs, levels and table cells are signed 16-bit numbers.
@@ -49,6 +51,16 @@ struct CallMarks {
     Int16 count = 0;             // open calls; the last of them is the call at work
     std::uint16_t discs = 0;     // bit i: disc label i is marked
     Int16 pegRoles[4] = {};      // peg p in the call at work: 1 source, 2 spare, 3 target; 0 none
+};
+
+// What the recursion picture shows, as the window was last told: a step tells it only what
+// changed.
+struct CallPictureShown {
+    bool noteShown = false;         // the one line shown outside a decomposition
+    std::vector<CallFrame> frames;  // the call stack, top call first
+    std::vector<CallNode> nodes;    // the tree's boxes, by row
+    float width = 0;                // the tree's size in box widths and levels
+    int levels = 0;
 };
 
 // One step of play as the history keeps it, so that it can be taken back and made again: how
@@ -105,6 +117,7 @@ struct GameState {
     Int16 traceCount = 0;      // rows filled in traceEvents
     Int16 traceEvents[kTraceRows + 1][8] = {};  // one row per call or move, see TraceColumn
     CallMarks callMarks;                        // the open calls as the window marks them
+    CallPictureShown callPicture;               // the recursion picture as the window shows it
     History history;  // the steps since the last new game, for taking them back
 };
 

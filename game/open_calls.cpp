@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "call_picture.h"
 #include "logs.h"
 #include "screen_reader.h"
 
@@ -97,6 +98,7 @@ int traceLine(const Words& words, Int16 row) {
 }
 
 void showOpenCalls(GameState& s, BoardView& view) {
+    showCallPicture(s, view);
     if (!view.drawsCallMarks()) return;
     const std::vector<Int16> rows = openCallRows(s);
     CallMarks& shown = s.callMarks;

@@ -20,8 +20,9 @@ namespace kestrom {
 // none before the first row, after the last, or when no decomposition runs.
 std::vector<Int16> openCallRows(const GameState& s);
 
-// Brings the marks on the board and in the strategy box to the open calls of the decomposition
-// as it stands, telling the window only what changed. Nothing for a window that draws no marks.
+// Brings the marks on the board and in the strategy box, and the recursion picture, to the open
+// calls of the decomposition as it stands, telling the window only what changed. Nothing for a
+// window that draws neither.
 void showOpenCalls(GameState& s, BoardView& view);
 
 // The line of the strategy box that shows row `row` of the trace.

@@ -41,6 +41,8 @@ ViewSettings readViewSettings(
         settings.textSize = *size;
     if (const auto glides = stored(kGlidesKey); glides == "true" || glides == "false")
         settings.glides = *glides == "true";
+    if (const auto picture = stored(kCallPictureKey); picture == "true" || picture == "false")
+        settings.callPicture = *picture == "true";
     if (const auto interval = plainNumber(stored(kRunSpeedKey))) {
         for (int k = 0; k < int(std::size(kRunSpeeds)); ++k)
             if (kRunSpeeds[k].milliseconds == *interval) settings.runSpeed = k;
@@ -54,6 +56,10 @@ std::string textSizeText(const ViewSettings& settings) {
 
 std::string glidesText(const ViewSettings& settings) {
     return settings.glides ? "true" : "false";
+}
+
+std::string callPictureText(const ViewSettings& settings) {
+    return settings.callPicture ? "true" : "false";
 }
 
 std::string runSpeedText(const ViewSettings& settings) {

@@ -1,6 +1,7 @@
 #pragma once
 // How the user likes the board shown, remembered between runs: the size of the text, whether
-// moves glide, and the pace of the self-running demonstrations. Each home keeps these as short
+// moves glide, the pace of the self-running demonstrations and whether the recursion picture
+// shows. Each home keeps these as short
 // texts under fixed keys (the desktop in its settings file, the page in the browser's storage);
 // this reads them back value by value, so a value that is missing, damaged or out of range is
 // simply its default and never stops the others or the game.
@@ -30,17 +31,21 @@ inline constexpr CatalogueText kLargerTextCaption = catalogueText("MainWindow", 
 inline constexpr CatalogueText kSmallerTextCaption = catalogueText("MainWindow", "缩小");
 inline constexpr CatalogueText kNormalSizeCaption = catalogueText("MainWindow", "原始大小");
 inline constexpr CatalogueText kFullScreenCaption = catalogueText("MainWindow", "全屏");
+// Shows the call stack and the call tree of a decomposition beside the board (F10).
+inline constexpr CatalogueText kCallPictureCaption = catalogueText("MainWindow", "递归图");
 
 struct ViewSettings {
     int textSize = kNormalTextSize;   // one of kTextSizes
     bool glides = true;               // moves the program makes glide
     int runSpeed = kDefaultRunSpeed;  // index into kRunSpeeds
+    bool callPicture = false;         // the recursion picture shows beside the board
 };
 
 // The keys the settings are kept under.
 inline constexpr std::string_view kTextSizeKey = "view/textSize";
 inline constexpr std::string_view kGlidesKey = "view/glides";
 inline constexpr std::string_view kRunSpeedKey = "run/milliseconds";
+inline constexpr std::string_view kCallPictureKey = "view/callPicture";
 
 // Reads each setting through `stored`, which gives the text kept under a key or nothing.
 ViewSettings readViewSettings(
@@ -50,5 +55,6 @@ ViewSettings readViewSettings(
 std::string textSizeText(const ViewSettings& settings);
 std::string glidesText(const ViewSettings& settings);
 std::string runSpeedText(const ViewSettings& settings);
+std::string callPictureText(const ViewSettings& settings);
 
 }  // namespace kestrom

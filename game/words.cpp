@@ -96,6 +96,8 @@ Words wordsIn(const Language& language) {
         "    Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。\r\n"
         "    Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。\r\n"
         "    F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。\r\n"
+        "    F10  递归图：在棋盘旁边显示或隐藏递归分解的调用栈和调用树；点击树中已开始的调用，"
+        "分解退回到这个调用开始的那一步。\r\n"
         "    Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。\r\n"
         "    Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。\r\n"
         "\r\n"
@@ -134,6 +136,42 @@ Words wordsIn(const Language& language) {
     //: What a screen reader says of a disc that the call under way moves: %1 is where it
     //: stands ("在1号柱第1层")
     w.discInCallAtWork = text(catalogueText("Decomposition", "%1，属于当前调用"));
+
+    //: The View menu's entry that shows the call stack and the call tree beside the board, and
+    //: what a screen reader calls that panel
+    w.callPictureName = text(catalogueText("MainWindow", "递归图"));
+    //: What a screen reader calls the list of the calls still open, the top call first
+    w.callStackName = text(catalogueText("Picture", "调用栈"));
+    //: What a screen reader calls the tree of the calls drawn as boxes
+    w.callTreeName = text(catalogueText("Picture", "调用树"));
+    //: The one line of the recursion picture before a decomposition starts and after it ends;
+    //: the menu names in quotes are those of the menu
+    w.callPictureNote = text(catalogueText(
+        "Picture", "按F6“单步分解”或Shift+F6“自动分解”，这里画出递归的调用栈和调用树。"));
+    //: A call of the recursion: tolvar(discs, from, via, to); keep the name tolvar
+    w.callName = text(catalogueText("Picture", "tolvar(%1,%2,%3,%4)"));
+    //: The first step of a call: the %1 discs above its widest go from peg %2 to peg %3
+    w.firstStep = text(catalogueText("Picture", "先把上面%1个盘子从%2号柱移到%3号柱"));
+    //: The second step of a call: its widest disc, disc %1, goes from peg %2 to peg %3
+    w.middleStep = text(catalogueText("Picture", "再把%1号盘子从%2号柱移到%3号柱"));
+    //: The third step of a call: the %1 discs go from peg %2 onto the widest on peg %3
+    w.lastStep = text(catalogueText("Picture", "最后把%1个盘子从%2号柱移到%3号柱"));
+    //: The one step of a call of one disc: disc 1 goes from peg %1 to peg %2
+    w.onlyStep = text(catalogueText("Picture", "把1号盘子从%1号柱移到%2号柱"));
+    //: An open call below the call at work waits until its step %1 (①, ②, ③) is done
+    w.waitingInStep = text(catalogueText("Picture", "等待第%1步完成"));
+    //: What a screen reader says of an open call that waits in step %1, which is %2
+    w.waitingDescription = text(catalogueText("Picture", "等待第%1步完成：%2"));
+    //: What a screen reader says of the call at work, which is making step %1, which is %2
+    w.workingDescription = text(catalogueText("Picture", "正在做第%1步：%2"));
+    //: A call of the tree that has not been made yet
+    w.notYetCalled = text(catalogueText("Picture", "未开始"));
+    //: A call of the tree that is open: it waits for a call it made
+    w.openCall = text(catalogueText("Picture", "进行中"));
+    //: The call of the tree at work: the innermost open call
+    w.callAtWorkState = text(catalogueText("Picture", "当前调用"));
+    //: A call of the tree that has finished, after %n moves
+    w.finishedCall = counted(language, countedText("Picture", "已完成（%n步）"));
     return w;
 }
 

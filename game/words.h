@@ -65,6 +65,24 @@ struct Words {
     std::string targetPeg;
     std::string callAtWork;        // %1 discs, %2 from, %3 via, %4 to, %5 its level in the tree
     std::string discInCallAtWork;  // %1 where the disc stands
+
+    // The recursion picture: the call stack and the call tree beside the board.
+    std::string callPictureName;  // the picture, and its entry in the View menu
+    std::string callStackName;
+    std::string callTreeName;
+    std::string callPictureNote;     // outside a decomposition: what it shows and how to start it
+    std::string callName;            // %1 discs, %2 from, %3 via, %4 to
+    std::string firstStep;           // %1 discs, %2 from peg, %3 to peg: the top n - 1 to the spare
+    std::string middleStep;          // %1 disc number, %2 from peg, %3 to peg: the widest disc
+    std::string lastStep;            // %1 discs, %2 from peg, %3 to peg: the n - 1 onto it
+    std::string onlyStep;            // %1 from peg, %2 to peg: the one move of a one-disc call
+    std::string waitingInStep;       // %1 the step's sign (①, ③)
+    std::string waitingDescription;  // %1 the step's sign, %2 the step
+    std::string workingDescription;  // %1 the step's sign, %2 the step
+    std::string notYetCalled;        // the states of a call in the tree
+    std::string openCall;
+    std::string callAtWorkState;
+    CountedWords finishedCall;  // %n the moves it made
 };
 
 // The game's words in `language`.

@@ -94,6 +94,7 @@
     Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。<byte value="xd"/>
     Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。<byte value="xd"/>
     F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。<byte value="xd"/>
+    F10  递归图：在棋盘旁边显示或隐藏递归分解的调用栈和调用树；点击树中已开始的调用，分解退回到这个调用开始的那一步。<byte value="xd"/>
     Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。<byte value="xd"/>
     Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。<byte value="xd"/>
 <byte value="xd"/>
@@ -110,6 +111,7 @@ Other keys:<byte value="xd"/>
     Shift+F5  Run the demonstration: shows one move after another at the chosen speed until the demonstration ends; press again to stop.<byte value="xd"/>
     Shift+F6  Run the recursion: shows one step after another at the chosen speed until the recursion ends; press again to stop.<byte value="xd"/>
     F12  Hint: the next move of the shortest way from here to peg 3.<byte value="xd"/>
+    F10  Recursion picture: shows or hides the call stack and the call tree of the recursion beside the board; click a call of the tree that has begun to take the recursion back to the step at which it began.<byte value="xd"/>
     Ctrl+Z  Undo: takes back the last step, a move by hand or a step of the demonstration or of the recursion.<byte value="xd"/>
     Ctrl+Y or Ctrl+Shift+Z  Redo: makes the step taken back again.<byte value="xd"/>
 <byte value="xd"/>
@@ -247,6 +249,11 @@ Marks of the recursion:<byte value="xd"/>
         <source>全屏</source>
         <translation>Full screen</translation>
     </message>
+    <message>
+        <source>递归图</source>
+        <extracomment>The View menu&apos;s entry that shows the call stack and the call tree beside the board, and what a screen reader calls that panel</extracomment>
+        <translation>Recursion picture</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>
@@ -288,6 +295,87 @@ Marks of the recursion:<byte value="xd"/>
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>调用栈</source>
+        <extracomment>What a screen reader calls the list of the calls still open, the top call first</extracomment>
+        <translation>Call stack</translation>
+    </message>
+    <message>
+        <source>调用树</source>
+        <extracomment>What a screen reader calls the tree of the calls drawn as boxes</extracomment>
+        <translation>Call tree</translation>
+    </message>
+    <message>
+        <source>按F6“单步分解”或Shift+F6“自动分解”，这里画出递归的调用栈和调用树。</source>
+        <extracomment>The one line of the recursion picture before a decomposition starts and after it ends; the menu names in quotes are those of the menu</extracomment>
+        <translation>Press F6 &quot;Show next step&quot; or Shift+F6 &quot;Run the recursion&quot;, and the call stack and the call tree of the recursion are drawn here.</translation>
+    </message>
+    <message>
+        <source>tolvar(%1,%2,%3,%4)</source>
+        <extracomment>A call of the recursion: tolvar(discs, from, via, to); keep the name tolvar</extracomment>
+        <translation>tolvar(%1,%2,%3,%4)</translation>
+    </message>
+    <message>
+        <source>先把上面%1个盘子从%2号柱移到%3号柱</source>
+        <extracomment>The first step of a call: the %1 discs above its widest go from peg %2 to peg %3</extracomment>
+        <translation>first the top %1 discs from peg %2 to peg %3</translation>
+    </message>
+    <message>
+        <source>再把%1号盘子从%2号柱移到%3号柱</source>
+        <extracomment>The second step of a call: its widest disc, disc %1, goes from peg %2 to peg %3</extracomment>
+        <translation>then disc %1 from peg %2 to peg %3</translation>
+    </message>
+    <message>
+        <source>最后把%1个盘子从%2号柱移到%3号柱</source>
+        <extracomment>The third step of a call: the %1 discs go from peg %2 onto the widest on peg %3</extracomment>
+        <translation>last the %1 discs from peg %2 to peg %3</translation>
+    </message>
+    <message>
+        <source>把1号盘子从%1号柱移到%2号柱</source>
+        <extracomment>The one step of a call of one disc: disc 1 goes from peg %1 to peg %2</extracomment>
+        <translation>disc 1 from peg %1 to peg %2</translation>
+    </message>
+    <message>
+        <source>等待第%1步完成</source>
+        <extracomment>An open call below the call at work waits until its step %1 (①, ②, ③) is done</extracomment>
+        <translation>waiting in step %1</translation>
+    </message>
+    <message>
+        <source>等待第%1步完成：%2</source>
+        <extracomment>What a screen reader says of an open call that waits in step %1, which is %2</extracomment>
+        <translation>waiting in step %1: %2</translation>
+    </message>
+    <message>
+        <source>正在做第%1步：%2</source>
+        <extracomment>What a screen reader says of the call at work, which is making step %1, which is %2</extracomment>
+        <translation>making step %1: %2</translation>
+    </message>
+    <message>
+        <source>未开始</source>
+        <extracomment>A call of the tree that has not been made yet</extracomment>
+        <translation>not yet called</translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <extracomment>A call of the tree that is open: it waits for a call it made</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>当前调用</source>
+        <extracomment>The call of the tree at work: the innermost open call</extracomment>
+        <translation>at work</translation>
+    </message>
+    <message numerus="yes">
+        <source>已完成（%n步）</source>
+        <extracomment>A call of the tree that has finished, after %n moves</extracomment>
+        <translation>
+            <numerusform>finished (%n move)</numerusform>
+            <numerusform>finished (%n moves)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

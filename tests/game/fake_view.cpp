@@ -51,6 +51,27 @@ void FakeView::showMessage(const std::string& body, const std::string& title) {
     messages.push_back(std::move(m));
 }
 
+void FakeView::setCallFrameCount(int count) {
+    if (count < 0) throw std::out_of_range("fewer than no frames");
+    callFrames.resize(std::size_t(count));
+}
+
+void FakeView::setCallFrame(int depth, const CallFrame& frame) {
+    callFrames.at(std::size_t(depth)) = frame;
+}
+
+void FakeView::setCallNode(const CallNode& node) {
+    if (node.parentRow != 0 && callNodes.count(node.parentRow) == 0)
+        throw std::logic_error("a call shown before the call that made it");
+    callNodes[node.row] = node;
+}
+
+void FakeView::removeCallNode(int row) {
+    if (callNodes.erase(row) == 0) throw std::logic_error("a call removed that was not shown");
+    for (const auto& [other, node] : callNodes)
+        if (node.parentRow == row) throw std::logic_error("a call removed before its own calls");
+}
+
 FakeControl& FakeView::at(Control c, int index) {
     auto it = controls_.find({c, index});
     if (it == controls_.end()) throw std::out_of_range("no such control");

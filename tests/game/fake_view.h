@@ -64,6 +64,18 @@ class FakeView : public BoardView {
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
 
+    // The recursion picture, kept as it was told; a step told out of order throws.
+    bool drawsCallPicture() const override { return true; }
+    void setCallPictureNote(const std::string& note) override { pictureNote = note; }
+    void setCallFrameCount(int count) override;
+    void setCallFrame(int depth, const CallFrame& frame) override;
+    void setCallNode(const CallNode& node) override;
+    void removeCallNode(int row) override;
+    void setCallTreeExtent(float width, int levels) override {
+        treeWidth = width;
+        treeLevels = levels;
+    }
+
     FakeControl& at(Control c, int index);
     const FakeControl& at(Control c, int index) const;
     bool exists(Control c, int index) const { return controls_.count({c, index}) != 0; }
@@ -81,6 +93,11 @@ class FakeView : public BoardView {
     std::string brokenPromise;
     // The words the game writes: Chinese, the catalogue's source, unless a test changes them.
     Words wordsInUse = wordsIn(sourceLanguage());
+    std::string pictureNote;
+    std::vector<CallFrame> callFrames;  // top call first
+    std::map<int, CallNode> callNodes;  // by row
+    float treeWidth = 0;
+    int treeLevels = 0;
 
   private:
     std::map<std::pair<Control, int>, FakeControl> controls_;

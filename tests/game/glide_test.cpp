@@ -217,19 +217,34 @@ struct StoredCase {
     int textSize;
     bool glides;
     int runSpeed;
+    bool callPicture = false;
 };
 
 const StoredCase kStoredCases[] = {
     {"Nothing", {}, 100, true, kDefaultRunSpeed},
-    {"Good", {{kTextSizeKey, "250"}, {kGlidesKey, "false"}, {kRunSpeedKey, "10"}}, 250, false, 3},
+    {"Good",
+     {{kTextSizeKey, "250"},
+      {kGlidesKey, "false"},
+      {kRunSpeedKey, "10"},
+      {kCallPictureKey, "true"}},
+     250,
+     false,
+     3,
+     true},
     {"Empty", {{kTextSizeKey, ""}, {kGlidesKey, ""}, {kRunSpeedKey, ""}}, 100, true, 1},
     {"Garbage",
-     {{kTextSizeKey, "2x0"}, {kGlidesKey, "yes"}, {kRunSpeedKey, "\xff\xfe"}},
+     {{kTextSizeKey, "2x0"},
+      {kGlidesKey, "yes"},
+      {kRunSpeedKey, "\xff\xfe"},
+      {kCallPictureKey, "1"}},
      100,
      true,
      1},
     {"OutOfRange",
-     {{kTextSizeKey, "175"}, {kGlidesKey, "TRUE"}, {kRunSpeedKey, "-1000"}},
+     {{kTextSizeKey, "175"},
+      {kGlidesKey, "TRUE"},
+      {kRunSpeedKey, "-1000"},
+      {kCallPictureKey, "TRUE"}},
      100,
      true,
      1},
@@ -252,21 +267,27 @@ TEST_P(StoredSettings, EachBadValueIsItsDefault) {
     EXPECT_EQ(read.textSize, c.textSize);
     EXPECT_EQ(read.glides, c.glides);
     EXPECT_EQ(read.runSpeed, c.runSpeed);
+    EXPECT_EQ(read.callPicture, c.callPicture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StoredSettings, ::testing::ValuesIn(kStoredCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoredSettingsText, WhatIsWrittenReadsBackTheSame) {
-    ViewSettings kept{200, false, 0};
-    const std::map<std::string_view, std::string> stored = {{kTextSizeKey, textSizeText(kept)},
-                                                            {kGlidesKey, glidesText(kept)},
-                                                            {kRunSpeedKey, runSpeedText(kept)}};
-    const ViewSettings read = readViewSettings(
-        [&](std::string_view key) { return std::optional<std::string>(stored.at(key)); });
-    EXPECT_EQ(read.textSize, 200);
-    EXPECT_FALSE(read.glides);
-    EXPECT_EQ(read.runSpeed, 0);
+    for (const bool picture : {true, false}) {
+        ViewSettings kept{200, false, 0, picture};
+        const std::map<std::string_view, std::string> stored = {
+            {kTextSizeKey, textSizeText(kept)},
+            {kGlidesKey, glidesText(kept)},
+            {kRunSpeedKey, runSpeedText(kept)},
+            {kCallPictureKey, callPictureText(kept)}};
+        const ViewSettings read = readViewSettings(
+            [&](std::string_view key) { return std::optional<std::string>(stored.at(key)); });
+        EXPECT_EQ(read.textSize, 200);
+        EXPECT_FALSE(read.glides);
+        EXPECT_EQ(read.runSpeed, 0);
+        EXPECT_EQ(read.callPicture, picture);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The recursion picture of a decomposition: the stack of its open calls, from the top call down
+// to the call at work, and the tree of its calls as a teacher draws it, each call a box.
+//
+// Both are read from the events shown so far, as the marks are (see open_calls.h), and a view is
+// told only what a step changed. The tree stays small whatever the disc count: up to four discs
+// it holds every call; with more, it unfolds only the path from the top call to the call at work,
+// with the two calls that each call on it makes, and a call finished or not made yet stands as
+// one folded box. A step therefore costs the same at the start of a ten-disc decomposition as
+// at its end.
+
+#include <vector>
+
+#include "board_view.h"
+#include "game_state.h"
+
+namespace kestrom {
+
+// The most discs for which the tree shows every call.
+inline constexpr int kWholeTreeDiscs = 4;
+
+// The picture of the decomposition as it stands: no frames and no nodes when no call is open.
+struct CallPicture {
+    std::vector<CallFrame> frames;  // top call first
+    std::vector<CallNode> nodes;    // by row: a call before the calls it makes
+    float width = 0;                // the tree's size in box widths and levels
+    int levels = 0;
+};
+
+CallPicture callPicture(const GameState& s, const Words& words);
+
+// Brings the view's picture to the decomposition as it stands, telling it only what changed;
+// outside a decomposition it shows the picture's note. Nothing for a view that draws none.
+void showCallPicture(GameState& s, BoardView& view);
+
+// Takes the decomposition back to the event at which call `row` opened, exactly as that many
+// undos would; redo brings it forward again step by step. Nothing for a row that is not a call
+// already shown in the decomposition under way.
+void goBackToCall(GameState& s, BoardView& view, Int16 row);
+
+}  // namespace kestrom
