@@ -60,13 +60,16 @@ MainWindow::MainWindow()
     view_->setGlides(settings_.glides);
 
     createControls();
+    createCallPicture();
     createMenu();
     const Twips& t = view_->twips();
-    resize(t.toPixelsX(kDesignedClientWidth),
+    resize(t.toPixelsX(kDesignedClientWidth) +
+               (settings_.callPicture ? CallPicturePanel::wantedWidth(kNormalTextSize) : 0),
            t.toPixelsY(kDesignedClientHeight) + menuBar()->sizeHint().height());
 
     route([this] { buildBoard(*state_, *view_); });
     if (settings_.textSize != kNormalTextSize) setTextSize(settings_.textSize);
+    if (settings_.callPicture) fitWindowToText(settings_.textSize);
     loaded_ = true;
     QApplication::instance()->installEventFilter(this);
 }
@@ -179,6 +182,7 @@ void MainWindow::showRunState() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    placeCallPicture();
     if (!loaded_) return;  // the board is laid out once it has been built
     route([this] { layOutBoard(*state_, *view_); });
 }

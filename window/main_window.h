@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "auto_run_timer.h"
+#include "call_picture_panel.h"
 #include "game_state.h"
 #include "qt_board_view.h"
 #include "view_settings.h"
@@ -60,6 +61,13 @@ class MainWindow : public QMainWindow {
     void setGlides(bool on);
     void setRunSpeed(int speed);
     void setFullScreen(bool on);
+    // The recursion picture beside the board (F10): made hidden or shown as last chosen.
+    void createCallPicture();
+    void setCallPicture(bool on);
+    // Gives the picture its part of the client area, at the right, while it shows.
+    void placeCallPicture();
+    // A window the program grew or brought back from full screen stays whole on its screen.
+    void keepOnScreen();
     // Keeps the settings for the next start.
     void rememberSettings();
     // Runs one event handler of the game, then brings the text boxes up to date.
@@ -76,6 +84,9 @@ class MainWindow : public QMainWindow {
     QAction* largerText_ = nullptr;
     QAction* smallerText_ = nullptr;
     QAction* fullScreen_ = nullptr;
+    QAction* callPictureEntry_ = nullptr;
+    CallPicturePanel* picture_ = nullptr;
+    int boardLeast_ = 0;  // the board's smallest width in pixels at the text size chosen
     ViewSettings settings_;
     bool maximizedBeforeFullScreen_ = false;
     bool loaded_ = false;

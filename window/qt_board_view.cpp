@@ -221,7 +221,8 @@ void QtBoardView::landIfGliding(Control c, int i) {
 }
 
 float QtBoardView::windowWidth() const {
-    return twips_.fromPixelsX(c_.window->frameGeometry().width());
+    const int panel = picture_ && !picture_->isHidden() ? picture_->width() : 0;
+    return twips_.fromPixelsX(c_.window->frameGeometry().width() - panel);
 }
 
 float QtBoardView::windowHeight() const {
@@ -251,6 +252,25 @@ void QtBoardView::markDisc(int label, const std::string& description) {
 
 void QtBoardView::markStrategyLine(int line, LineMark mark) {
     c_.strategyBox->markLine(line, mark);
+}
+
+void QtBoardView::setCallPictureNote(const std::string& note) {
+    if (picture_) picture_->setNote(note);
+}
+void QtBoardView::setCallFrameCount(int count) {
+    if (picture_) picture_->setFrameCount(count);
+}
+void QtBoardView::setCallFrame(int depth, const CallFrame& frame) {
+    if (picture_) picture_->setFrame(depth, frame);
+}
+void QtBoardView::setCallNode(const CallNode& node) {
+    if (picture_) picture_->setNode(node);
+}
+void QtBoardView::removeCallNode(int row) {
+    if (picture_) picture_->removeNode(row);
+}
+void QtBoardView::setCallTreeExtent(float width, int levels) {
+    if (picture_) picture_->setExtent(width, levels);
 }
 
 void QtBoardView::flushText() {

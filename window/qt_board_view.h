@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "board_view.h"
+#include "call_picture_panel.h"
 #include "disc_glide.h"
 #include "disc_label.h"
 #include "log_box.h"
@@ -67,6 +68,18 @@ class QtBoardView : public BoardView {
     bool drawsCallMarks() const override { return callMarks_; }
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
+    // The recursion picture is kept up to date while hidden too, so showing it replays nothing.
+    bool drawsCallPicture() const override { return picture_ != nullptr; }
+    void setCallPictureNote(const std::string& note) override;
+    void setCallFrameCount(int count) override;
+    void setCallFrame(int depth, const CallFrame& frame) override;
+    void setCallNode(const CallNode& node) override;
+    void removeCallNode(int row) override;
+    void setCallTreeExtent(float width, int levels) override;
+
+    // The panel that draws the recursion picture; while it shows, the board has the window's
+    // width less the panel's (see windowWidth).
+    void setCallPicturePanel(CallPicturePanel* panel) { picture_ = panel; }
 
     // Whether the decomposition's open calls are marked; the game reads it at each step, so a
     // change is best made between games, as a benchmark compares the two.
@@ -79,6 +92,7 @@ class QtBoardView : public BoardView {
 
     // Whether the discs the program moves glide (the View menu's "移动动画").
     void setGlides(bool on);
+    bool glides() const { return glides_; }
     // Puts a gliding disc on its place at once: every new event does this first, so the picture
     // never lags behind what the user does next.
     void landGlide() { glide_->land(); }
@@ -99,6 +113,7 @@ class QtBoardView : public BoardView {
     bool callMarks_ = true;
     DiscGlide* glide_;
     bool glides_ = true;
+    CallPicturePanel* picture_ = nullptr;
     int textSize_ = kNormalTextSize;
     std::array<QString, 11> discDescriptions_;  // as given, read again once a disc's mark goes
 };

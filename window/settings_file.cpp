@@ -49,11 +49,12 @@ bool writeSettingsFile(const QString& path, const ViewSettings& settings) {
     if (!clearPlace(path) || !QDir().mkpath(QFileInfo(path).path())) return false;
     QSettings file(path, QSettings::IniFormat);
     // QSettings keeps whatever else it could parse in a damaged file; the file is ours, and
-    // only our three values are written back.
+    // only our values are written back.
     file.clear();
     file.setValue(key(kTextSizeKey), QString::fromStdString(textSizeText(settings)));
     file.setValue(key(kGlidesKey), QString::fromStdString(glidesText(settings)));
     file.setValue(key(kRunSpeedKey), QString::fromStdString(runSpeedText(settings)));
+    file.setValue(key(kCallPictureKey), QString::fromStdString(callPictureText(settings)));
     file.sync();
     // A format error of the old file stays reported, though the new one is written.
     return file.status() != QSettings::AccessError;

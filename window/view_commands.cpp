@@ -47,6 +47,10 @@ void MainWindow::createViewCommands() {
     showTextSizeState();
 
     view->addSeparator();
+    callPictureEntry_ = entry("callPicture", kCallPictureCaption, {QKeySequence(Qt::Key_F10)});
+    callPictureEntry_->setCheckable(true);
+    callPictureEntry_->setChecked(settings_.callPicture);
+    connect(callPictureEntry_, &QAction::triggered, this, [this](bool on) { setCallPicture(on); });
     fullScreen_ = entry("fullScreen", kFullScreenCaption, {QKeySequence(Qt::Key_F11)});
     fullScreen_->setCheckable(true);
     connect(fullScreen_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
@@ -57,6 +61,7 @@ void MainWindow::setTextSize(int percent) {
     settings_.textSize = percent;
     view_->setTextSize(percent);
     setBoardFonts(controls_, percent);
+    picture_->setTextSize(percent);
     route([this, percent] {
         sizeTextControls(*view_, percent);
         fitWindowToText(percent);
@@ -67,21 +72,37 @@ void MainWindow::setTextSize(int percent) {
 }
 
 // The window grows to the smallest size at which the larger texts stay clear of the board,
-// as far as the screen allows; back at 100% it has the smallest size it always had.
+// as far as the screen allows; back at 100% it has the smallest size it always had. The
+// recursion picture, while it shows, asks for its least width beside that, and the window grows
+// to give it the width it asks for where the screen has room.
 void MainWindow::fitWindowToText(int percent) {
-    if (percent == kNormalTextSize) {
+    const bool picture = !picture_->isHidden();
+    boardLeast_ = 0;
+    if (percent == kNormalTextSize && !picture) {
         setMinimumSize(0, 0);  // no explicit minimum: the layout gives it again
         if (layout()) layout()->invalidate();
         return;
     }
-    const QSizeF outer = smallestWindowForText(*view_, controls_, percent);
     const Twips& t = view_->twips();
     const QSize frame = frameGeometry().size() - size();
-    QSize smallest(t.toPixelsX(outer.width()) - frame.width(),
-                   t.toPixelsY(outer.height()) - frame.height());
-    if (const QScreen* s = screen())
-        smallest = smallest.boundedTo(s->availableGeometry().size() - frame);
+    QSize smallest(0, 0);
+    if (percent != kNormalTextSize) {
+        const QSizeF outer = smallestWindowForText(*view_, controls_, percent);
+        smallest = QSize(t.toPixelsX(outer.width()) - frame.width(),
+                         t.toPixelsY(outer.height()) - frame.height());
+        boardLeast_ = smallest.width();
+    }
+    if (picture) smallest.rwidth() += CallPicturePanel::kLeastWidth;
+    const QScreen* s = screen();
+    if (s) smallest = smallest.boundedTo(s->availableGeometry().size() - frame);
     setMinimumSize(smallest.expandedTo(minimumSizeHint()));
+    if (picture && !isFullScreen() && !isMaximized()) {
+        int wanted = boardLeast_ + CallPicturePanel::wantedWidth(percent);
+        if (s) wanted = std::min(wanted, s->availableGeometry().width() - frame.width());
+        if (width() < wanted) resize(wanted, height());
+    }
+    keepOnScreen();
+    placeCallPicture();
 }
 
 void MainWindow::showTextSizeState() {
@@ -111,7 +132,10 @@ void MainWindow::setFullScreen(bool on) {
     } else if (maximizedBeforeFullScreen_) {
         showMaximized();
     } else {
+        // The window may have grown for larger text while it filled the screen: back at its own
+        // size it stays whole on the screen rather than where it stood before.
         showNormal();
+        keepOnScreen();
     }
 }
 

@@ -68,7 +68,10 @@ class SettingsTest : public GlideTest {
         return std::to_string(form().viewSettings().textSize) + "% " +
                std::to_string(box("moveLogBox")->font().pointSizeF()) + "pt glides " +
                (action("glides")->isChecked() ? "on" : "off") + " speed " + speed + " every " +
-               std::to_string(form().autoRun().interval()) + " ms";
+               std::to_string(form().autoRun().interval()) + " ms picture " +
+               (action("callPicture")->isChecked() ? "on" : "off") +
+               (form().findChild<QWidget*>(QStringLiteral("callPicture"))->isHidden() ? " hidden"
+                                                                                      : " shown");
     }
 
     // The board as the window opens: its captions, boxes and an empty board.
@@ -84,7 +87,7 @@ class SettingsTest : public GlideTest {
     std::function<void(const QString&)> place;
 };
 
-const std::string kDefaults = "100% 12.000000pt glides on speed 2 every 250 ms";
+const std::string kDefaults = "100% 12.000000pt glides on speed 2 every 250 ms picture off hidden";
 
 TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNextChange) {
     struct Case {
@@ -105,12 +108,16 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
          kDefaults, true},
         {"values out of range",
          [](const QString& p) {
-             write(p, "[view]\ntextSize=400\nglides=maybe\n[run]\nmilliseconds=300\n");
+             write(p,
+                   "[view]\ntextSize=400\nglides=maybe\ncallPicture=yes\n[run]\n"
+                   "milliseconds=300\n");
          },
          kDefaults, true},
         {"numbers not plainly written",
          [](const QString& p) {
-             write(p, "[view]\ntextSize=+200\nglides=TRUE\n[run]\nmilliseconds=1000.0\n");
+             write(p,
+                   "[view]\ntextSize=+200\nglides=TRUE\ncallPicture=True\n[run]\n"
+                   "milliseconds=1000.0\n");
          },
          kDefaults, true},
         {"values of the wrong type",
@@ -122,11 +129,11 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
          kDefaults, true},
         {"good values among bad ones",
          [](const QString& p) {
-             write(
-                 p,
-                 "junk\n[view]\ntextSize=200\nglides=false\n\x01\x02\n[run]\nmilliseconds=1000\n");
+             write(p,
+                   "junk\n[view]\ntextSize=200\nglides=false\n\x01\x02\ncallPicture=true\n[run]\n"
+                   "milliseconds=1000\n");
          },
-         "200% 24.000000pt glides off speed 1 every 1000 ms", true},
+         "200% 24.000000pt glides off speed 1 every 1000 ms picture on shown", true},
         {"an empty folder in its place", [](const QString& p) { QDir().mkpath(p); }, kDefaults,
          true},
         {"a folder with something in it",
@@ -143,7 +150,9 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
              ::chmod(QFile::encodeName(p).constData(), 0);
          },
          // Root reads it anyway; anyone else gets the defaults.
-         ::geteuid() == 0 ? "200% 24.000000pt glides on speed 2 every 250 ms" : kDefaults, true},
+         ::geteuid() == 0 ? "200% 24.000000pt glides on speed 2 every 250 ms picture off hidden"
+                          : kDefaults,
+         true},
         {"a FIFO, which would block a reader",
          [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, kDefaults,
          true},
@@ -165,9 +174,9 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
             ASSERT_TRUE(QFileInfo(path).isFile());
             ::chmod(QFile::encodeName(path).constData(), 0600);
             const QSettings file(path, QSettings::IniFormat);
-            EXPECT_EQ(file.allKeys(),
-                      (QStringList{"run/milliseconds", "view/glides", "view/textSize"}))
-                << "only the three settings, written afresh";
+            EXPECT_EQ(file.allKeys(), (QStringList{"run/milliseconds", "view/callPicture",
+                                                   "view/glides", "view/textSize"}))
+                << "only the four settings, written afresh";
             EXPECT_EQ(readSettingsFile(path).textSize, after);
         } else {
             EXPECT_TRUE(QFileInfo(path + "/kept.txt").isFile()) << "the user's folder is kept";
@@ -185,7 +194,8 @@ TEST_F(SettingsTest, ChoicesAreKeptForTheNextStart) {
     pressWith(Qt::ControlModifier, Qt::Key_Equal);
     action("glides")->trigger();
     action("runSpeed(1)")->trigger();
-    const std::string chosen = "200% 24.000000pt glides off speed 1 every 1000 ms";
+    press(Qt::Key_F10);
+    const std::string chosen = "200% 24.000000pt glides off speed 1 every 1000 ms picture on shown";
     EXPECT_EQ(shown(), chosen);
 
     reopen();
@@ -200,8 +210,9 @@ TEST_F(SettingsTest, ChoicesAreKeptForTheNextStart) {
 
     pressWith(Qt::ControlModifier, Qt::Key_0);
     action("glides")->trigger();
+    press(Qt::Key_F10);
     reopen();
-    EXPECT_EQ(shown(), "100% 12.000000pt glides on speed 1 every 1000 ms");
+    EXPECT_EQ(shown(), "100% 12.000000pt glides on speed 1 every 1000 ms picture off hidden");
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ inline constexpr const char* kChineseMenuTree =
     "  smallerText 缩小 Ctrl+-\n"
     "  normalSize 原始大小 Ctrl+0\n"
     "  ----\n"
+    "  callPicture 递归图 F10\n"
     "  fullScreen 全屏 F11\n"
     "quit 退出\n";
 

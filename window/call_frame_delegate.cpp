@@ -1,0 +1,115 @@
+// Painting the call stack's frames.
+
+#include "call_frame_delegate.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+#include "call_picture_parts.h"
+#include "call_stack_model.h"
+
+namespace kestrom {
+
+namespace {
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+const CallFrame* frameAt(const QModelIndex& index) {
+    return static_cast<const CallFrame*>(
+        index.data(CallStackModel::kFrameRole).value<const void*>());
+}
+
+// The lines of a frame: its name first, bold, then its steps or the step it waits in.
+struct Line {
+    QString text;
+    StepState state;
+    bool name;
+};
+
+std::vector<Line> linesOf(const CallFrame& f) {
+    std::vector<Line> lines{{QString::fromStdString(f.name), StepState::ToDo, true}};
+    if (!f.atWork) {
+        lines.push_back({QString::fromStdString(f.waiting), StepState::ToDo, false});
+        return lines;
+    }
+    for (int i = 0; i < f.stepCount; ++i) {
+        const CallStep& step = f.steps[i];
+        const QString sign = step.state == StepState::Done ? QStringLiteral("✓ ") : QString();
+        lines.push_back({sign + QString::fromStdString(step.text), step.state, false});
+    }
+    return lines;
+}
+
+QFont lineFont(const QFont& base, const Line& line) {
+    QFont f = base;
+    f.setBold(line.name || line.state == StepState::UnderWay);
+    return f;
+}
+
+// The room inside a frame's box: the list's width less the box's edge and padding.
+int textWidth(const QStyleOptionViewItem& option, int pad) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width = view ? view->viewport()->width() : option.rect.width();
+    return std::max(1, width - 4 * pad);
+}
+
+int lineHeight(const QFont& font, const Line& line, int width) {
+    return QFontMetrics(lineFont(font, line))
+        .boundingRect(0, 0, width, 1 << 20, kTextFlags, line.text)
+        .height();
+}
+
+int padding(const QFont& font) {
+    return std::max(2, QFontMetrics(font).height() / 5);
+}
+
+}  // namespace
+
+CallFrameDelegate::CallFrameDelegate(QObject* parent, std::function<double(int)> arrival)
+    : QStyledItemDelegate(parent), arrival_(std::move(arrival)) {}
+
+QColor CallFrameDelegate::atWorkColour() {
+    return QColor(255, 200, 0);
+}
+
+QSize CallFrameDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const CallFrame* f = frameAt(index);
+    if (!f) return {};
+    const int pad = padding(option.font);
+    const int width = textWidth(option, pad);
+    int height = 3 * pad;  // the gap above the box, and the box's padding
+    for (const Line& line : linesOf(*f)) height += lineHeight(option.font, line, width);
+    return {width + 4 * pad, height};
+}
+
+void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    const CallFrame* f = frameAt(index);
+    if (!f) return;
+    const int pad = padding(option.font);
+    const int width = textWidth(option, pad);
+    painter->save();
+    // A frame coming into the stack slides down out of the one that made it, and fades in.
+    const double arrived = arrival_ ? std::clamp(arrival_(index.row()), 0.0, 1.0) : 1.0;
+    painter->setOpacity(arrived);
+    painter->translate(0, -(1 - arrived) * option.rect.height());
+    const QRect box = option.rect.adjusted(pad, pad, -pad, 0);
+    painter->setPen(QPen(f->atWork ? QColor(0, 0, 0) : QColor(120, 120, 120), f->atWork ? 2 : 1));
+    painter->setBrush(f->atWork ? atWorkColour() : QColor(255, 255, 255));
+    painter->drawRect(box.adjusted(0, 0, -1, -1));
+    int y = box.top() + pad / 2;
+    for (const Line& line : linesOf(*f)) {
+        const int h = lineHeight(option.font, line, width);
+        const QRect at(box.left() + pad, y, width, h);
+        if (line.state == StepState::UnderWay)
+            painter->fillRect(at.adjusted(-pad / 2, 0, pad / 2, 0), QColor(255, 255, 255));
+        painter->setFont(lineFont(option.font, line));
+        painter->setPen(line.state == StepState::Done ? QColor(0, 110, 0) : QColor(0, 0, 0));
+        painter->drawText(at, kTextFlags, line.text);
+        y += h;
+    }
+    painter->restore();
+}
+
+}  // namespace kestrom

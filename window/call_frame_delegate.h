@@ -1,0 +1,28 @@
+#pragma once
+// Paints a frame of the call stack as a teacher draws one on the board: a box with the call's
+// name, then for the call at work its steps (made ✓, under way highlighted, still to come plain)
+// on the colour of the marks on its discs, and for any other call the one line saying which step
+// it waits in. Long lines wrap to the list's width, so that large text stays in view.
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace kestrom {
+
+class CallFrameDelegate : public QStyledItemDelegate {
+  public:
+    // `arrival` gives how far frame `row` has come into the list, 1 once it stands in its place.
+    CallFrameDelegate(QObject* parent, std::function<double(int row)> arrival);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The colour of the call at work, as its discs' marks wear it.
+    static QColor atWorkColour();
+
+  private:
+    std::function<double(int)> arrival_;
+};
+
+}  // namespace kestrom

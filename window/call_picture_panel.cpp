@@ -1,0 +1,167 @@
+// The recursion picture's panel: its parts, their fonts and their movement.
+
+#include "call_picture_panel.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "call_frame_delegate.h"
+#include "call_stack_model.h"
+#include "call_tree_accessible.h"
+#include "call_tree_view.h"
+#include "fonts.h"
+#include "text_size.h"
+
+namespace kestrom {
+
+namespace {
+
+constexpr int kMovementMilliseconds = 150;
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QLabel* heading(QWidget* parent, const char* name, const std::string& caption) {
+    auto* label = new QLabel(text(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+}  // namespace
+
+CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
+                                   std::function<void(int)> clicked, std::function<bool()> moves)
+    : QWidget(parent), moves_(std::move(moves)) {
+    installCallTreeAccessibility();
+    setObjectName(QStringLiteral("callPicture"));
+    setAccessibleName(text(words.callPictureName));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(246, 246, 246));
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+
+    stackHeading_ = heading(this, "callStackHeading", words.callStackName);
+    frames_ = new CallStackModel(this);
+    delegate_ = new CallFrameDelegate(this, [this](int row) { return arrival(row); });
+    stack_ = new QListView(this);
+    stack_->setObjectName(QStringLiteral("callStack"));
+    stack_->setAccessibleName(text(words.callStackName));
+    stack_->setModel(frames_);
+    stack_->setItemDelegate(delegate_);
+    stack_->setSelectionMode(QAbstractItemView::NoSelection);
+    stack_->setResizeMode(QListView::Adjust);
+    stack_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    stack_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stack_->setWordWrap(true);
+
+    treeHeading_ = heading(this, "callTreeHeading", words.callTreeName);
+    treeArea_ = new QScrollArea(this);
+    treeArea_->setObjectName(QStringLiteral("callTreeArea"));
+    tree_ = new CallTreeView(treeArea_, std::move(clicked));
+    tree_->setAccessibleName(text(words.callTreeName));
+
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("callPictureNote"));
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(stackHeading_);
+    layout->addWidget(stack_, 2);
+    layout->addWidget(treeHeading_);
+    layout->addWidget(treeArea_, 3);
+    layout->addWidget(note_, 1);
+    note_->hide();
+
+    movement_.setObjectName(QStringLiteral("callPictureMotion"));
+    movement_.setParent(this);
+    movement_.setStartValue(0.0);
+    movement_.setEndValue(1.0);
+    movement_.setDuration(kMovementMilliseconds);
+    connect(&movement_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        tree_->setProgress(v.toDouble());
+        stack_->viewport()->update();
+    });
+    connect(&movement_, &QAbstractAnimation::finished, this, [this] { land(); });
+    setTextSize(kNormalTextSize);
+}
+
+int CallPicturePanel::wantedWidth(int percent) {
+    return 330 * percent / 100;
+}
+
+void CallPicturePanel::setTextSize(int percent) {
+    const qreal points = scaledPoints(kCaptionPoints, percent);
+    for (QLabel* h : {stackHeading_, treeHeading_}) h->setFont(songFont(points, true));
+    stack_->setFont(songFont(points, false));
+    note_->setFont(songFont(points, false));
+    tree_->setBaseFont(songFont(points, false));
+}
+
+void CallPicturePanel::setNote(const std::string& note) {
+    land();
+    const bool pictured = note.empty();
+    note_->setText(text(note));
+    note_->setVisible(!pictured);
+    for (QWidget* w : {static_cast<QWidget*>(stackHeading_), static_cast<QWidget*>(stack_),
+                       static_cast<QWidget*>(treeHeading_), static_cast<QWidget*>(treeArea_)})
+        w->setVisible(pictured);
+}
+
+void CallPicturePanel::change() {
+    const bool sameStep =
+        movement_.state() == QAbstractAnimation::Running && movement_.currentTime() == 0;
+    if (sameStep) return;
+    land();
+    if (!isVisible() || !moves_ || !moves_()) return;
+    tree_->startMove();
+    movement_.start();
+}
+
+double CallPicturePanel::arrival(int row) const {
+    if (row < arrivingFrom_ || movement_.state() != QAbstractAnimation::Running) return 1;
+    return movement_.currentValue().toDouble();
+}
+
+void CallPicturePanel::land() {
+    movement_.stop();
+    arrivingFrom_ = 1 << 30;
+    tree_->setProgress(1);
+    stack_->viewport()->update();
+}
+
+void CallPicturePanel::setFrameCount(int count) {
+    change();
+    const int was = frames_->rowCount();
+    frames_->setCount(count);
+    if (count > was && movement_.state() == QAbstractAnimation::Running)
+        arrivingFrom_ = std::min(arrivingFrom_, was);
+    if (count > 0) stack_->scrollTo(frames_->index(count - 1));
+}
+
+void CallPicturePanel::setFrame(int depth, const CallFrame& frame) {
+    change();
+    frames_->setFrame(depth, frame);
+    emit delegate_->sizeHintChanged(frames_->index(depth));
+    if (frame.atWork) stack_->scrollTo(frames_->index(depth));
+}
+
+void CallPicturePanel::setNode(const CallNode& node) {
+    change();
+    tree_->setNode(node);
+}
+
+void CallPicturePanel::removeNode(int row) {
+    change();
+    tree_->removeNode(row);
+}
+
+void CallPicturePanel::setExtent(float width, int levels) {
+    tree_->setExtent(width, levels);
+}
+
+}  // namespace kestrom

@@ -1,0 +1,70 @@
+#pragma once
+// The recursion picture beside the board: the call stack of a decomposition above (a list, the
+// top call first and the call at work at the bottom, as each new call is written under the one
+// that made it) and its call tree below, each under its heading; outside a decomposition, one
+// line saying what it will show. Its text follows the board's text size.
+//
+// Frames that come into the stack and boxes of the tree that move do so in a short movement when
+// the window asks for one (`moves`), on the animation clock, so tests can drive it.
+
+#include <QVariantAnimation>
+#include <QWidget>
+#include <functional>
+
+#include "call_picture_parts.h"
+#include "words.h"
+
+class QLabel;
+class QListView;
+class QScrollArea;
+
+namespace kestrom {
+
+class CallFrameDelegate;
+class CallStackModel;
+class CallTreeView;
+
+class CallPicturePanel : public QWidget {
+  public:
+    // `clicked` is given the row of a tree box clicked whose call has opened; `moves` says
+    // whether a change now goes in a movement or at once.
+    CallPicturePanel(QWidget* parent, const Words& words, std::function<void(int row)> clicked,
+                     std::function<bool()> moves);
+
+    void setNote(const std::string& note);
+    void setFrameCount(int count);
+    void setFrame(int depth, const CallFrame& frame);
+    void setNode(const CallNode& node);
+    void removeNode(int row);
+    void setExtent(float width, int levels);
+
+    // Gives the headings, the frames, the boxes and the note their size at `percent`.
+    void setTextSize(int percent);
+
+    // The width it asks for at `percent`, and the least it takes, in pixels.
+    static int wantedWidth(int percent);
+    static constexpr int kLeastWidth = 200;
+
+    // Puts everything in its place at once.
+    void land();
+    QVariantAnimation* movement() { return &movement_; }
+
+  private:
+    // A change comes: the first of a step starts a movement from where everything is drawn.
+    void change();
+    double arrival(int row) const;
+
+    QLabel* stackHeading_;
+    QListView* stack_;
+    CallStackModel* frames_;
+    CallFrameDelegate* delegate_;
+    QLabel* treeHeading_;
+    QScrollArea* treeArea_;
+    CallTreeView* tree_;
+    QLabel* note_;
+    std::function<bool()> moves_;
+    QVariantAnimation movement_;
+    int arrivingFrom_ = 1 << 30;  // frames from this depth on are coming in
+};
+
+}  // namespace kestrom

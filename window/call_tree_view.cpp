@@ -1,0 +1,277 @@
+// Drawing the call tree, fitting it to its room, and its boxes' movement.
+
+#include "call_tree_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "call_frame_delegate.h"
+
+namespace kestrom {
+
+namespace {
+
+// The least the tree's text shrinks to, against the text size, before the tree scrolls instead.
+constexpr double kLeastScale = 0.75;
+// A box takes this share of a box width across, leaving a gap to its neighbour.
+constexpr double kBoxShare = 0.88;
+
+// The widest second line a name can have: "(10,1,2,3)" for ten discs.
+const QString kWidestCall = QStringLiteral("(10,1,2,3)");
+
+// A call's name in two lines, "tolvar" over "(1,1,2,3)", where it has an opening bracket.
+std::pair<QString, QString> nameLines(const std::string& name) {
+    const QString text = QString::fromStdString(name);
+    const qsizetype bracket = text.indexOf(u'(');
+    if (bracket <= 0) return {text, QString()};
+    return {text.left(bracket), text.mid(bracket)};
+}
+
+double eased(double t) {
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+CallTreeView::CallTreeView(QScrollArea* area, std::function<void(int)> clicked)
+    : area_(area), clicked_(std::move(clicked)) {
+    setObjectName(QStringLiteral("callTree"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    area_->setWidget(this);
+    area_->setWidgetResizable(false);
+    area_->viewport()->installEventFilter(this);
+}
+
+CallTreeView::~CallTreeView() {
+    for (const auto& [row, id] : accessible_) QAccessible::deleteAccessibleInterface(id);
+}
+
+void CallTreeView::setNode(const CallNode& node) {
+    auto [at, added] = boxes_.try_emplace(node.row);
+    Box& box = at->second;
+    if (added) {
+        // A new box comes out of the box of the call that made it.
+        const auto parent = boxes_.find(node.parentRow);
+        box.from =
+            parent != boxes_.end() ? drawnPlace(parent->second) : QPointF(node.x, node.level);
+        box.arriving = true;
+    }
+    box.node = node;
+    const QFontMetrics m(font());
+    if (m.horizontalAdvance(nameLines(node.name).first) + 2 > boxWidth_) fit();
+    update();
+}
+
+void CallTreeView::removeNode(int row) {
+    boxes_.erase(row);
+    if (const auto id = accessible_.find(row); id != accessible_.end()) {
+        QAccessible::deleteAccessibleInterface(id->second);
+        accessible_.erase(id);
+    }
+    update();
+}
+
+void CallTreeView::setExtent(float width, int levels) {
+    width_ = width;
+    levels_ = levels;
+    fit();
+}
+
+void CallTreeView::setBaseFont(const QFont& font) {
+    baseFont_ = font;
+    fit();
+}
+
+void CallTreeView::startMove() {
+    for (auto& [row, box] : boxes_) {
+        box.from = drawnPlace(box);
+        box.arriving = false;
+    }
+    progress_ = 0;
+}
+
+void CallTreeView::setProgress(double progress) {
+    const bool ends = progress >= 1 && progress_ < 1;
+    progress_ = std::clamp(progress, 0.0, 1.0);
+    if (ends || progress_ >= 1) {
+        for (auto& [row, box] : boxes_) box.arriving = false;
+        const int atWork = atWorkRow();
+        if (atWork) {
+            const QRect r = placedBox(atWork);
+            area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4,
+                                 r.height() / 2 + 4);
+        }
+    }
+    update();
+}
+
+std::vector<int> CallTreeView::rows() const {
+    std::vector<int> rows;
+    for (const auto& [row, box] : boxes_) rows.push_back(row);
+    return rows;
+}
+
+const CallNode* CallTreeView::node(int row) const {
+    const auto at = boxes_.find(row);
+    return at == boxes_.end() ? nullptr : &at->second.node;
+}
+
+std::vector<int> CallTreeView::children(int row) const {
+    std::vector<int> rows;
+    for (const auto& [r, box] : boxes_)
+        if (box.node.parentRow == row && r != row) rows.push_back(r);
+    return rows;
+}
+
+int CallTreeView::atWorkRow() const {
+    for (const auto& [row, box] : boxes_)
+        if (box.node.state == CallState::AtWork) return row;
+    return 0;
+}
+
+QPointF CallTreeView::drawnPlace(const Box& box) const {
+    const QPointF to(box.node.x, box.node.level);
+    if (progress_ >= 1) return to;
+    return box.from + (to - box.from) * eased(progress_);
+}
+
+QRect CallTreeView::boxAt(QPointF place) const {
+    const double margin = boxHeight_ / 6.0;
+    const double centre = margin + place.x() * unit_;
+    const double top = margin + place.y() * levelHeight_;
+    return QRect(int(std::lround(centre - boxWidth_ / 2.0)), int(std::lround(top)), boxWidth_,
+                 boxHeight_);
+}
+
+QRect CallTreeView::drawnBox(int row) const {
+    const auto at = boxes_.find(row);
+    return at == boxes_.end() ? QRect() : boxAt(drawnPlace(at->second));
+}
+
+QRect CallTreeView::placedBox(int row) const {
+    const auto at = boxes_.find(row);
+    return at == boxes_.end() ? QRect() : boxAt(QPointF(at->second.node.x, at->second.node.level));
+}
+
+void CallTreeView::fit() {
+    auto boxSizes = [this](const QFont& f, int& width, int& height) {
+        const QFontMetrics m(f);
+        int text = m.horizontalAdvance(kWidestCall);
+        for (const auto& [row, box] : boxes_)
+            text = std::max(text, m.horizontalAdvance(nameLines(box.node.name).first));
+        const int pad = std::max(2, m.height() / 4);
+        width = text + 2 * pad;
+        height = 3 * m.lineSpacing() + 2 * pad;
+    };
+    int width = 0, height = 0;
+    boxSizes(baseFont_, width, height);
+    const double natural = (width_ + 0.3) * width / kBoxShare;
+    const double room = area_->viewport()->width();
+    const double scale = std::clamp(room / std::max(1.0, natural), kLeastScale, 1.0);
+    QFont f = baseFont_;
+    f.setPointSizeF(baseFont_.pointSizeF() * scale);
+    setFont(f);
+    boxSizes(f, boxWidth_, boxHeight_);
+    unit_ = boxWidth_ / kBoxShare;
+    levelHeight_ = boxHeight_ + QFontMetrics(f).lineSpacing() * 1.3;
+    const int drawnWidth = int(std::ceil((width_ + 0.3) * unit_));
+    const int drawnHeight = int(std::ceil(levels_ * levelHeight_ + boxHeight_ / 3.0));
+    resize(std::max(drawnWidth, area_->viewport()->width()),
+           std::max(drawnHeight, area_->viewport()->height()));
+    setProgress(progress_);
+}
+
+bool CallTreeView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport() && event->type() == QEvent::Resize) fit();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CallTreeView::mousePressEvent(QMouseEvent* event) {
+    for (const auto& [row, box] : boxes_) {
+        if (box.node.state == CallState::NotYetCalled) continue;
+        if (boxAt(drawnPlace(box)).contains(event->position().toPoint())) {
+            clicked_(row);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CallTreeView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    for (const auto& [row, box] : boxes_) {
+        const auto parent = boxes_.find(box.node.parentRow);
+        if (parent == boxes_.end() || parent->first == row) continue;
+        const QRect from = boxAt(drawnPlace(parent->second));
+        const QRect to = boxAt(drawnPlace(box));
+        p.setOpacity(box.arriving ? progress_ : 1.0);
+        p.drawLine(QPoint(from.center().x(), from.bottom()), QPoint(to.center().x(), to.top()));
+    }
+    for (const auto& [row, box] : boxes_) {
+        p.setOpacity(box.arriving ? progress_ : 1.0);
+        drawBox(p, box, boxAt(drawnPlace(box)));
+    }
+}
+
+void CallTreeView::drawBox(QPainter& p, const Box& box, QRect r) const {
+    const CallNode& n = box.node;
+    const QFontMetrics m(font());
+    QColor fill(255, 255, 255), ink(0, 0, 0), edge(0, 0, 0);
+    QString sign;
+    Qt::PenStyle line = Qt::SolidLine;
+    int thickness = 1;
+    switch (n.state) {
+        case CallState::NotYetCalled:
+            fill = QColor(250, 250, 250);
+            ink = edge = QColor(165, 165, 165);
+            line = Qt::DashLine;
+            break;
+        case CallState::Open:
+            fill = QColor(255, 238, 160);
+            sign = QStringLiteral("…");
+            break;
+        case CallState::AtWork:
+            fill = CallFrameDelegate::atWorkColour();
+            thickness = 3;
+            sign = QStringLiteral("▶");
+            break;
+        case CallState::Finished:
+            fill = QColor(226, 244, 226);
+            ink = QColor(0, 90, 0);
+            sign = QStringLiteral("✓%1").arg(n.moves);
+            break;
+    }
+    p.setPen(QPen(edge, thickness, line));
+    p.setBrush(fill);
+    p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    const auto [first, second] = nameLines(n.name);
+    const int pad = (r.height() - 3 * m.lineSpacing()) / 2;
+    QRect text = r.adjusted(0, pad, 0, 0);
+    text.setHeight(m.lineSpacing());
+    p.setPen(ink);
+    for (const QString& l : {first, second, sign}) {
+        p.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, l);
+        text.translate(0, m.lineSpacing());
+    }
+    if (n.folded) {
+        p.setPen(QColor(60, 60, 60));
+        p.drawText(QRect(r.left(), r.bottom() + 1, r.width(), m.lineSpacing()),
+                   Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("…"));
+    }
+}
+
+QAccessible::Id CallTreeView::accessibleItem(int row) const {
+    const auto at = accessible_.find(row);
+    return at == accessible_.end() ? 0 : at->second;
+}
+
+}  // namespace kestrom
