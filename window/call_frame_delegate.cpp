@@ -19,31 +19,41 @@ const CallFrame* frameAt(const QModelIndex& index) {
         index.data(CallStackModel::kFrameRole).value<const void*>());
 }
 
-// The lines of a frame: its name first, bold, then its steps or the step it waits in.
+// The lines of a frame: its name first, bold, then its steps or the step it waits in. A frame
+// that waits says so beside its name where the width allows, so that a deep stack stays short.
 struct Line {
     QString text;
     StepState state;
     bool name;
+    QString beside;  // drawn after the name, in the regular face
 };
-
-std::vector<Line> linesOf(const CallFrame& f) {
-    std::vector<Line> lines{{QString::fromStdString(f.name), StepState::ToDo, true}};
-    if (!f.atWork) {
-        lines.push_back({QString::fromStdString(f.waiting), StepState::ToDo, false});
-        return lines;
-    }
-    for (int i = 0; i < f.stepCount; ++i) {
-        const CallStep& step = f.steps[i];
-        const QString sign = step.state == StepState::Done ? QStringLiteral("✓ ") : QString();
-        lines.push_back({sign + QString::fromStdString(step.text), step.state, false});
-    }
-    return lines;
-}
 
 QFont lineFont(const QFont& base, const Line& line) {
     QFont f = base;
     f.setBold(line.name || line.state == StepState::UnderWay);
     return f;
+}
+
+std::vector<Line> linesOf(const CallFrame& f, const QFont& font, int width) {
+    std::vector<Line> lines{{QString::fromStdString(f.name), StepState::ToDo, true, {}}};
+    if (!f.atWork) {
+        const QString waiting = QString::fromStdString(f.waiting);
+        const QString gap = QStringLiteral("  ");
+        const int together =
+            QFontMetrics(lineFont(font, lines[0])).horizontalAdvance(lines[0].text) +
+            QFontMetrics(font).horizontalAdvance(gap + waiting);
+        if (together <= width)
+            lines[0].beside = gap + waiting;
+        else
+            lines.push_back({waiting, StepState::ToDo, false, {}});
+        return lines;
+    }
+    for (int i = 0; i < f.stepCount; ++i) {
+        const CallStep& step = f.steps[i];
+        const QString sign = step.state == StepState::Done ? QStringLiteral("✓ ") : QString();
+        lines.push_back({sign + QString::fromStdString(step.text), step.state, false, {}});
+    }
+    return lines;
 }
 
 // The room inside a frame's box: the list's width less the box's edge and padding.
@@ -79,7 +89,8 @@ QSize CallFrameDelegate::sizeHint(const QStyleOptionViewItem& option,
     const int pad = padding(option.font);
     const int width = textWidth(option, pad);
     int height = 3 * pad;  // the gap above the box, and the box's padding
-    for (const Line& line : linesOf(*f)) height += lineHeight(option.font, line, width);
+    for (const Line& line : linesOf(*f, option.font, width))
+        height += lineHeight(option.font, line, width);
     return {width + 4 * pad, height};
 }
 
@@ -99,7 +110,7 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setBrush(f->atWork ? atWorkColour() : QColor(255, 255, 255));
     painter->drawRect(box.adjusted(0, 0, -1, -1));
     int y = box.top() + pad / 2;
-    for (const Line& line : linesOf(*f)) {
+    for (const Line& line : linesOf(*f, option.font, width)) {
         const int h = lineHeight(option.font, line, width);
         const QRect at(box.left() + pad, y, width, h);
         if (line.state == StepState::UnderWay)
@@ -107,6 +118,11 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->setFont(lineFont(option.font, line));
         painter->setPen(line.state == StepState::Done ? QColor(0, 110, 0) : QColor(0, 0, 0));
         painter->drawText(at, kTextFlags, line.text);
+        if (!line.beside.isEmpty()) {
+            const int after = QFontMetrics(painter->font()).horizontalAdvance(line.text);
+            painter->setFont(option.font);
+            painter->drawText(at.adjusted(after, 0, 0, 0), kTextFlags, line.beside);
+        }
         y += h;
     }
     painter->restore();

@@ -2,6 +2,7 @@
 
 #include "call_picture_panel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QScrollArea>
@@ -71,9 +72,9 @@ CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stackHeading_);
-    layout->addWidget(stack_, 2);
+    layout->addWidget(stack_);
     layout->addWidget(treeHeading_);
-    layout->addWidget(treeArea_, 3);
+    layout->addWidget(treeArea_, 1);
     layout->addWidget(note_, 1);
     note_->hide();
 
@@ -100,6 +101,7 @@ void CallPicturePanel::setTextSize(int percent) {
     stack_->setFont(songFont(points, false));
     note_->setFont(songFont(points, false));
     tree_->setBaseFont(songFont(points, false));
+    fitStack();
 }
 
 void CallPicturePanel::setNote(const std::string& note) {
@@ -134,20 +136,46 @@ void CallPicturePanel::land() {
     stack_->viewport()->update();
 }
 
+// The stack takes the height of its frames, up to a share of the panel that leaves the tree room
+// for a few levels; beyond that it scrolls, keeping the call at work in view.
+void CallPicturePanel::fitStack() {
+    int height = 2 * stack_->frameWidth();
+    for (int row = 0; row < frames_->rowCount(); ++row) height += stack_->sizeHintForRow(row);
+    stack_->setFixedHeight(std::min(height, this->height() * 11 / 20));
+    if (frames_->rowCount() > 0) stack_->scrollTo(frames_->index(frames_->rowCount() - 1));
+}
+
+void CallPicturePanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitStack();
+}
+
 void CallPicturePanel::setFrameCount(int count) {
     change();
     const int was = frames_->rowCount();
     frames_->setCount(count);
+    // The list view tells its accessible items of no rows that come or go, and they would go on
+    // reading the rows they were made for: they are made anew, and a screen reader is told.
+    if (count != was) {
+        QAccessibleTableModelChangeEvent reset(stack_,
+                                               QAccessibleTableModelChangeEvent::ModelReset);
+        if (QAccessible::isActive()) {
+            QAccessible::updateAccessibility(&reset);
+        } else if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(stack_)) {
+            if (QAccessibleTableInterface* table = list->tableInterface())
+                table->modelChange(&reset);
+        }
+    }
     if (count > was && movement_.state() == QAbstractAnimation::Running)
         arrivingFrom_ = std::min(arrivingFrom_, was);
-    if (count > 0) stack_->scrollTo(frames_->index(count - 1));
+    fitStack();
 }
 
 void CallPicturePanel::setFrame(int depth, const CallFrame& frame) {
     change();
     frames_->setFrame(depth, frame);
     emit delegate_->sizeHintChanged(frames_->index(depth));
-    if (frame.atWork) stack_->scrollTo(frames_->index(depth));
+    fitStack();
 }
 
 void CallPicturePanel::setNode(const CallNode& node) {

@@ -49,7 +49,11 @@ class CallPicturePanel : public QWidget {
     void land();
     QVariantAnimation* movement() { return &movement_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void fitStack();
     // A change comes: the first of a step starts a movement from where everything is drawn.
     void change();
     double arrival(int row) const;

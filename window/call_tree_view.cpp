@@ -63,7 +63,15 @@ void CallTreeView::setNode(const CallNode& node) {
             parent != boxes_.end() ? drawnPlace(parent->second) : QPointF(node.x, node.level);
         box.arriving = true;
     }
+    const bool told = !added && box.node.stateText != node.stateText;
     box.node = node;
+    // A screen reader listening hears a call's new state on the item it may be reading.
+    if (const QAccessible::Id id = accessibleItem(node.row);
+        told && id && QAccessible::isActive()) {
+        QAccessibleEvent event(QAccessible::accessibleInterface(id),
+                               QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     const QFontMetrics m(font());
     if (m.horizontalAdvance(nameLines(node.name).first) + 2 > boxWidth_) fit();
     update();

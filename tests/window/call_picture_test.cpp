@@ -1,0 +1,371 @@
+// The recursion picture on the real window: what a screen reader reads of the call stack and the
+// call tree, step by step, exactly as the game pictures the decomposition, in the locale's
+// language; a click on a call going back to it, as every other command goes; the note outside a
+// decomposition; the boxes' movement on a clock the test moves; the window staying whole on its
+// screen as it grows for the picture or comes back from full screen. CTest runs this program on
+// a projector's screen in Chinese and on a laptop's in English ("en" as its argument).
+
+#include "call_picture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QVariantAnimation>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "call_tree_accessible.h"
+#include "call_tree_view.h"
+#include "language.h"
+#include "still_clock.h"
+#include "window_fixture.h"
+
+namespace kestrom::test {
+namespace {
+
+bool english() {
+    return QCoreApplication::arguments().value(1) == QStringLiteral("en");
+}
+
+class CallPictureTest : public WindowTest {
+  protected:
+    CallPictureTest() { startSettings.callPicture = true; }
+
+    QWidget* panel() { return form().findChild<QWidget*>(QStringLiteral("callPicture")); }
+    CallTreeView* tree() { return form().findChild<CallTreeView*>(QStringLiteral("callTree")); }
+    QWidget* note() { return form().findChild<QWidget*>(QStringLiteral("callPictureNote")); }
+
+    static QAccessibleInterface* read(QObject* o) {
+        return QAccessible::queryAccessibleInterface(o);
+    }
+
+    // The panel as a screen reader reads it: its name, the stack's name and items ("name:
+    // description"), the tree's name and its items nested as they are, each with its description
+    // and state
+    // (+ expanded, - collapsed, * the current item).
+    std::string heard() {
+        std::ostringstream out;
+        out << read(panel())->text(QAccessible::Name).toStdString() << "\n";
+        QAccessibleInterface* stack =
+            read(form().findChild<QAbstractItemView*>(QStringLiteral("callStack")));
+        out << stack->text(QAccessible::Name).toStdString() << " " << roleName(stack) << "\n";
+        for (int i = 0; i < stack->childCount(); ++i) {
+            QAccessibleInterface* item = stack->child(i);
+            out << "  " << item->text(QAccessible::Name).toStdString() << ": "
+                << item->text(QAccessible::Description).toStdString() << " " << roleName(item)
+                << "\n";
+        }
+        QAccessibleInterface* t = read(tree());
+        out << t->text(QAccessible::Name).toStdString() << " " << roleName(t) << "\n";
+        for (int i = 0; i < t->childCount(); ++i) treeItem(out, t->child(i), 1);
+        return out.str();
+    }
+
+    // The same, as the game pictures the decomposition now.
+    std::string pictured() {
+        const Words words = wordsIn(installedLanguage());
+        const CallPicture p = callPicture(state(), words);
+        std::ostringstream out;
+        out << words.callPictureName << "\n" << words.callStackName << " list\n";
+        for (const CallFrame& f : p.frames)
+            out << "  " << f.name << ": " << f.description << " item\n";
+        out << words.callTreeName << " tree\n";
+        const std::function<void(std::size_t, int)> node = [&](std::size_t at, int depth) {
+            const CallNode& n = p.nodes[at];
+            bool children = false;
+            for (std::size_t c = at + 1; c < p.nodes.size(); ++c)
+                children |= p.nodes[c].parentRow == n.row;
+            out << std::string(2 * std::size_t(depth), ' ') << n.name << ": " << n.stateText << " "
+                << (n.folded   ? "-"
+                    : children ? "+"
+                               : "")
+                << (n.state == CallState::AtWork ? "*" : "") << "\n";
+            for (std::size_t c = at + 1; c < p.nodes.size(); ++c)
+                if (p.nodes[c].parentRow == n.row) node(c, depth + 1);
+        };
+        if (!p.nodes.empty()) node(0, 1);
+        return out.str();
+    }
+
+  private:
+    static std::string roleName(QAccessibleInterface* i) {
+        switch (i->role()) {
+            case QAccessible::List:
+                return "list";
+            case QAccessible::ListItem:
+                return "item";
+            case QAccessible::Tree:
+                return "tree";
+            case QAccessible::TreeItem:
+                return "treeitem";
+            default:
+                return "role " + std::to_string(int(i->role()));
+        }
+    }
+    static void treeItem(std::ostringstream& out, QAccessibleInterface* item, int depth) {
+        const QAccessible::State s = item->state();
+        out << std::string(2 * std::size_t(depth), ' ')
+            << item->text(QAccessible::Name).toStdString() << ": "
+            << item->text(QAccessible::Description).toStdString() << " "
+            << (s.collapsed  ? "-"
+                : s.expanded ? "+"
+                             : "")
+            << (s.selected && s.active ? "*" : "") << "\n";
+        if (item->role() != QAccessible::TreeItem) out << "(not a tree item)\n";
+        for (int i = 0; i < item->childCount(); ++i) treeItem(out, item->child(i), depth + 1);
+    }
+};
+
+TEST_F(CallPictureTest, ReadStepByStepAsTheGamePicturesIt) {
+    for (int discs : {3, 10}) {
+        SCOPED_TRACE(std::to_string(discs) + " discs");
+        chooseDiscs(discs);
+        const int events = (1 << (discs + 1)) - 2;
+        for (int k = 1; k < events; ++k) {
+            SCOPED_TRACE("F6 " + std::to_string(k));
+            if (k <= 5)
+                EXPECT_TRUE(press(Qt::Key_F6).empty());
+            else
+                action("decompositionStep")->trigger();
+            if (discs == 10 && k > 60 && k % 23 != 0 && k < events - 40) continue;
+            ASSERT_EQ(heard(), pictured());
+        }
+    }
+}
+
+// Three discs, three events in: the calls made so far, open, and the rest of the tree not yet
+// called, read in the locale's language.
+TEST_F(CallPictureTest, ReadInTheWindowsLanguage) {
+    chooseDiscs(3);
+    for (int k = 0; k < 3; ++k) press(Qt::Key_F6);
+    if (english()) {
+        EXPECT_EQ(heard(),
+                  "Recursion picture\n"
+                  "Call stack list\n"
+                  "  tolvar(3,1,2,3): waiting in step ①: first the top 2 discs from peg 1 to peg 2 "
+                  "item\n"
+                  "  tolvar(2,1,3,2): waiting in step ①: first the top 1 discs from peg 1 to peg 3 "
+                  "item\n"
+                  "  tolvar(1,1,2,3): making step ①: disc 1 from peg 1 to peg 3 item\n"
+                  "Call tree tree\n"
+                  "  tolvar(3,1,2,3): open +\n"
+                  "    tolvar(2,1,3,2): open +\n"
+                  "      tolvar(1,1,2,3): at work *\n"
+                  "      tolvar(1,3,1,2): not yet called \n"
+                  "    tolvar(2,2,1,3): not yet called +\n"
+                  "      tolvar(1,2,3,1): not yet called \n"
+                  "      tolvar(1,1,2,3): not yet called \n");
+    } else {
+        EXPECT_EQ(heard(),
+                  "递归图\n"
+                  "调用栈 list\n"
+                  "  tolvar(3,1,2,3): 等待第①步完成：先把上面2个盘子从1号柱移到2号柱 item\n"
+                  "  tolvar(2,1,3,2): 等待第①步完成：先把上面1个盘子从1号柱移到3号柱 item\n"
+                  "  tolvar(1,1,2,3): 正在做第①步：把1号盘子从1号柱移到3号柱 item\n"
+                  "调用树 tree\n"
+                  "  tolvar(3,1,2,3): 进行中 +\n"
+                  "    tolvar(2,1,3,2): 进行中 +\n"
+                  "      tolvar(1,1,2,3): 当前调用 *\n"
+                  "      tolvar(1,3,1,2): 未开始 \n"
+                  "    tolvar(2,2,1,3): 未开始 +\n"
+                  "      tolvar(1,2,3,1): 未开始 \n"
+                  "      tolvar(1,1,2,3): 未开始 \n");
+    }
+}
+
+// With more discs than the whole tree shows, a call off the path to the call at work is one
+// collapsed item.
+TEST_F(CallPictureTest, AFoldedCallIsACollapsedItem) {
+    chooseDiscs(5);
+    for (int k = 0; k < 40; ++k) action("decompositionStep")->trigger();
+    const std::string tree = heard();
+    EXPECT_NE(tree.find(" -\n"), std::string::npos) << tree;
+    EXPECT_EQ(tree, pictured());
+}
+
+// Outside a decomposition the panel shows its one line alone: before the first step, and again
+// once the decomposition is left by starting again or by taking every step back.
+TEST_F(CallPictureTest, OutsideADecompositionOnlyTheNoteShows) {
+    const auto onlyNote = [&] {
+        std::string shown;
+        for (QWidget* w : panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) shown += w->objectName().toStdString() + " ";
+        return shown;
+    };
+    const std::string said = wordsIn(installedLanguage()).callPictureNote;
+    chooseDiscs(3);
+    EXPECT_EQ(onlyNote(), "callPictureNote ");
+    EXPECT_EQ(static_cast<QLabel*>(note())->text().toStdString(), said);
+    press(Qt::Key_F6);
+    EXPECT_EQ(onlyNote(), "callStackHeading callStack callTreeHeading callTreeArea ");
+    press(Qt::Key_F2);
+    EXPECT_EQ(onlyNote(), "callPictureNote ");
+    press(Qt::Key_F6);
+    press(Qt::Key_F6);
+    pressWith(Qt::ControlModifier, Qt::Key_Z);
+    pressWith(Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_EQ(onlyNote(), "callPictureNote ");
+    EXPECT_EQ(static_cast<QLabel*>(note())->text().toStdString(), said);
+}
+
+// A click on a call already opened takes the decomposition back to where it opened, as a
+// command: a run stops first, undo and redo are greyed as after 撤销, and one 重做 brings one
+// step forward. A call not yet made takes no click.
+TEST_F(CallPictureTest, ClickingACallGoesBackToWhereItOpened) {
+    struct Case {
+        const char* name;
+        const char* call;  // the box clicked, nine events into three discs
+        bool running;      // whether 自动分解 is running at the time
+        bool goesBack;
+    };
+    const Case cases[] = {
+        {"a finished call", "tolvar(1,1,2,3)", false, true},
+        {"an open call", "tolvar(2,1,3,2)", false, true},
+        {"the call at work", "tolvar(2,2,1,3)", false, true},
+        {"the top call, during a run", "tolvar(3,1,2,3)", true, true},
+        {"a call not yet made", "tolvar(1,2,3,1)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseDiscs(3);
+        for (int k = 0; k < 9; ++k) action("decompositionStep")->trigger();
+        if (c.running) {
+            action("runSpeed(1)")->trigger();  // slow enough that it does not step meanwhile
+            pressWith(Qt::ShiftModifier, Qt::Key_F6);
+            ASSERT_TRUE(form().autoRun().running().has_value());
+        }
+        const int before = state().traceCursor;
+        int row = 0;  // the first box of that name: a call made before one of the same name
+        for (int r : tree()->rows())
+            if (!row && tree()->node(r)->name == c.call) row = r;
+        ASSERT_NE(row, 0);
+        QTest::mouseClick(tree(), Qt::LeftButton, {}, tree()->placedBox(row).center());
+        EXPECT_FALSE(form().autoRun().running().has_value());
+        if (!c.goesBack) {
+            EXPECT_EQ(state().traceCursor, before);
+            continue;
+        }
+        EXPECT_EQ(state().traceCursor, row) << "back where the call opened";
+        EXPECT_EQ(tree()->atWorkRow(), row);
+        EXPECT_EQ(heard(), pictured());
+        EXPECT_EQ(action("redo")->isEnabled(), row < before);
+        EXPECT_TRUE(action("undo")->isEnabled());
+        if (row == before) continue;
+        pressWith(Qt::ControlModifier, Qt::Key_Y);
+        EXPECT_EQ(state().traceCursor, row + 1) << "one 重做, one step";
+        EXPECT_EQ(heard(), pictured());
+    }
+}
+
+// A window the program grows stays whole on its screen: showing the picture at the screen's
+// bottom right, larger text, and coming back from full screen after the text grew there.
+TEST_F(CallPictureTest, AWindowThatGrowsStaysOnTheScreen) {
+    const QRect screen = form().screen()->availableGeometry();
+    const auto onScreen = [&] { return screen.contains(form().frameGeometry()); };
+    action("callPicture")->trigger();  // hidden
+    form().move(screen.right() - form().frameGeometry().width(),
+                screen.bottom() - form().frameGeometry().height());
+    ASSERT_TRUE(waitUntil(onScreen));
+    action("callPicture")->trigger();
+    EXPECT_TRUE(onScreen()) << "showing the picture";
+    pressWith(Qt::ControlModifier, Qt::Key_Equal);
+    pressWith(Qt::ControlModifier, Qt::Key_Equal);
+    EXPECT_TRUE(onScreen()) << "at 150%";
+
+    action("normalSize")->trigger();
+    form().move(screen.left() + 40, screen.bottom() - form().frameGeometry().height() - 40);
+    press(Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] { return form().isFullScreen(); }));
+    for (int k = 0; k < 5; ++k) pressWith(Qt::ControlModifier, Qt::Key_Equal);
+    ASSERT_EQ(form().viewSettings().textSize, 300);
+    press(Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] { return !form().isFullScreen(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(onScreen()) << "back from full screen at 300%: " << form().frameGeometry().y()
+                            << " + " << form().frameGeometry().height();
+}
+
+// The boxes move to their new places on a clock the test moves: mid-way a box stands between
+// its old place and its new one. With glides off, or at 快速, it is there at once.
+class CallPictureMovementTest : public CallPictureTest {
+  protected:
+    QVariantAnimation* movement() {
+        return form().findChild<QVariantAnimation*>(QStringLiteral("callPictureMotion"));
+    }
+
+    // Steps five discs until some box moves; returns its row, its place before and its place
+    // after, and leaves the movement where a step leaves it.
+    struct Move {
+        int row = 0;
+        QRect from, to;
+    };
+    Move stepUntilABoxMoves(const std::function<void()>& step) {
+        for (int k = 0; k < 60; ++k) {
+            std::map<int, QRect> before;
+            for (int row : tree()->rows()) before[row] = tree()->placedBox(row);
+            step();
+            for (int row : tree()->rows())
+                if (before.count(row) && before[row] != tree()->placedBox(row))
+                    return {row, before[row], tree()->placedBox(row)};
+        }
+        return {};
+    }
+
+  private:
+    StillClock clock_;
+};
+
+TEST_F(CallPictureMovementTest, MidMoveABoxIsBetweenItsPlaces) {
+    action("glides")->trigger();  // on
+    chooseDiscs(5);
+    const Move move = stepUntilABoxMoves([&] { press(Qt::Key_F6); });
+    ASSERT_NE(move.row, 0) << "no box moved";
+    ASSERT_EQ(movement()->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(tree()->drawnBox(move.row), move.from) << "at the start it stands where it was";
+    movement()->setCurrentTime(movement()->duration() / 2);
+    const QRect mid = tree()->drawnBox(move.row);
+    const auto between = [](int a, int x, int b) { return (a < x && x < b) || (b < x && x < a); };
+    EXPECT_TRUE(between(move.from.x(), mid.x(), move.to.x()) ||
+                between(move.from.y(), mid.y(), move.to.y()))
+        << "from " << move.from.x() << "," << move.from.y() << " to " << move.to.x() << ","
+        << move.to.y() << ", mid-way at " << mid.x() << "," << mid.y();
+    EXPECT_EQ(CallTreeAccessible::item(tree(), move.row)->rect(),
+              QRect(tree()->mapToGlobal(mid.topLeft()), mid.size()))
+        << "a screen reader finds the box where it is drawn";
+    movement()->setCurrentTime(movement()->duration());
+    EXPECT_EQ(tree()->drawnBox(move.row), move.to);
+}
+
+TEST_F(CallPictureMovementTest, AtOnceWithGlidesOffOrAtAFastPace) {
+    struct Case {
+        const char* name;
+        bool glides;
+        const char* speed;
+        bool running;
+    };
+    const Case cases[] = {{"glides off", false, "runSpeed(2)", false},
+                          {"快速", true, "runSpeed(3)", true},
+                          {"极速", true, "runSpeed(4)", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (action("glides")->isChecked() != c.glides) action("glides")->trigger();
+        action(c.speed)->trigger();
+        chooseDiscs(5);
+        if (c.running) pressWith(Qt::ShiftModifier, Qt::Key_F6);
+        const Move move = stepUntilABoxMoves([&] {
+            if (c.running)
+                waitUntil([&, from = state().traceCursor] { return state().traceCursor > from; });
+            else
+                press(Qt::Key_F6);
+        });
+        if (c.running) pressWith(Qt::ShiftModifier, Qt::Key_F6);  // stops it
+        ASSERT_NE(move.row, 0) << "no box moved";
+        EXPECT_NE(movement()->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(tree()->drawnBox(move.row), move.to);
+    }
+}
+
+}  // namespace
+}  // namespace kestrom::test
