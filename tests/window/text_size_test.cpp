@@ -126,6 +126,10 @@ std::string TextSizeTest::faults() {
             out << name << " has no room for its newest line"
                 << (asTallAsTheScreen ? "" : " and the empty one after it") << "\n";
     }
+    // The recursion picture, while it shows, stands beside all of the board.
+    if (QWidget* picture = client()->findChild<QWidget*>(QStringLiteral("callPicture"));
+        picture && picture->isVisible())
+        items.push_back({"the recursion picture", picture->geometry(), 0});
     for (std::size_t a = 0; a < items.size(); ++a) {
         if (!area.contains(items[a].rect)) out << items[a].name << " is outside the window\n";
         for (std::size_t b = a + 1; b < items.size(); ++b) {
@@ -213,6 +217,28 @@ TEST_F(TextSizeTest, AtEverySizeAndDiscCountNothingOverlapsOrIsCutOff) {
             shrinkToSmallest();
             EXPECT_EQ(faults(), "")
                 << "at the smallest, " << form().width() << " x " << form().height();
+        }
+    }
+}
+
+// With the recursion picture shown beside the board, full screen and in the window's own size,
+// at every size, ten discs in the middle of a decomposition: the board, both boxes, the counter,
+// the captions and the picture all in the window and clear of each other.
+TEST_F(TextSizeTest, WithTheRecursionPictureNothingOverlapsAtEverySize) {
+    chooseDiscs(10);
+    for (int k = 0; k < 300; ++k) action("decompositionStep")->trigger();
+    action("callPicture")->trigger();
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "the window's own size");
+        if (full) {
+            action("fullScreen")->trigger();
+            ASSERT_TRUE(waitUntil([&] { return form().isFullScreen(); }));
+        }
+        for (int size : kTextSizes) {
+            SCOPED_TRACE(std::to_string(size) + "%");
+            chooseSize(size);
+            QApplication::processEvents();
+            EXPECT_EQ(faults(), "") << "at " << form().width() << " x " << form().height();
         }
     }
 }
