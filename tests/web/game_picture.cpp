@@ -39,8 +39,8 @@ void printPicture(const GameState& s, const Words& words) {
             i + 1 < picture.nodes.size() && picture.nodes[i + 1].parentRow == node.row;
         const char* expanded = showsCalls ? "true" : node.folded ? "false" : "null";
         tree += std::string(tree.empty() ? "" : ", ") + "[" + std::to_string(node.level + 1) +
-                ", " + jsonString(node.name) + ", " + jsonString(node.stateText) + ", " +
-                expanded + ", " + (node.state == CallState::AtWork ? "true" : "false") + "]";
+                ", " + jsonString(node.name) + ", " + jsonString(node.stateText) + ", " + expanded +
+                ", " + (node.state == CallState::AtWork ? "true" : "false") + "]";
     }
     const std::string note = picture.frames.empty() ? words.callPictureNote : "";
     std::printf("{\"note\": %s, \"stack\": [%s], \"tree\": [%s]}\n", jsonString(note).c_str(),

@@ -147,16 +147,15 @@ class Reading(PictureTest):
         self.show()
         self.assertEqual(self.seen(), {"note": native[0]["note"], "stack": [], "tree": []})
         self.assertTrue(native[0]["note"].startswith("按F6"))
-        for leave in ("F2", "F4", "F5", "drag"):
+        for leave in ("F2", "F4", "F5", "Shift+F5"):
             with self.subTest(leave=leave):
                 page.choose_discs(3)
                 for _ in range(4):
                     page.press("F6")
                 self.assertEqual(self.seen(), native[4])
-                if leave == "drag":
-                    page.drag(1, 2)  # wherever the disc goes, the decomposition is left
-                else:
-                    page.press(leave)
+                page.press(leave)
+                if leave == "Shift+F5":
+                    page.press(leave)  # the demonstration's run stopped after its first step
                 self.assertEqual(self.seen(), {"note": native[0]["note"], "stack": [], "tree": []})
 
 
@@ -370,6 +369,7 @@ class Movement(ClockedPage):
         page.choose_discs(3)
         page.press("Shift+F6")
         self.tick_until(lambda: page.counter() == "2", "two moves")
+        self.started()
         self.assertTrue(page.js("return !!document.querySelector('.disc.gliding');"), "a disc glides")
         row = int(page.js("return [...document.querySelectorAll('[role=treeitem]')].find(i =>"
                           " i.getAttribute('aria-label') === 'tolvar(2,1,3,2)')"
@@ -377,7 +377,8 @@ class Movement(ClockedPage):
         page.js("arguments[0].click();", self.page.js(
             "return [...document.querySelectorAll('[role=treeitem]')].find(i =>"
             " i.getAttribute('aria-label') === 'tolvar(2,1,3,2)').querySelector('.call-box');"))
-        self.assertFalse(page.js("return !!document.querySelector('.disc.gliding');"), "landed")
+        # The disc in the air landed, and the moves taken back glide back from where they stood.
+        self.assertEqual(self.started()[-1:], [1])
         self.assertEqual(page.entry("自动分解").get_attribute("aria-checked"), "false")
         self.assertIs(self.tick(), False, "the run's timer was stopped")
         self.land()
