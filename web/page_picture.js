@@ -143,6 +143,12 @@ function kestromCallPicture(game, board) {
   const measuring = document.createElement('canvas').getContext('2d');
   const widths = new Map();
   let boxFont = null;
+  let treeFontSize = 16;
+  // The tree's room across, as last laid out; kept as it changes, never read in a step.
+  let room = 0;
+  const measureRoom = () => {
+    room = panel.hidden ? 0 : treeView.clientWidth;
+  };
   function textWidth(text) {
     const key = boxFont + '\n' + text;
     let w = widths.get(key);
@@ -161,19 +167,22 @@ function kestromCallPicture(game, board) {
     layOut();
     for (const f of frames) if (f.coming === 1) f.coming = milliseconds ? 2 : 0;
     startMovement(milliseconds);
-    keepCallAtWorkInView();
+    // Where the views scroll to is read from the page laid out; the display frame lays it out
+    // anyway, where reading it now would lay out the whole page (the growing logs too) once more.
+    if (!scrollFrame) scrollFrame = requestAnimationFrame(keepCallAtWorkInView);
   }
+  let scrollFrame = 0;
 
   // Every box is as wide as the widest text of the tree's boxes and three lines high; the boxes
   // spread over the room of the panel, a readable width apart at least, and the tree scrolls
   // where it is wider than its room.
   function layOut() {
-    if (!boxFont) {
+    if (!boxFont) {  // a style, not a layout, is worked out
       const style = getComputedStyle(tree);
       boxFont = style.font || style.fontSize + ' ' + style.fontFamily;
-      laidOut = null;
+      treeFontSize = parseFloat(style.fontSize) || 16;
     }
-    const fontSize = parseFloat(getComputedStyle(tree).fontSize) || 16;
+    const fontSize = treeFontSize;
     let widest = 0;
     for (const node of nodes.values())
       for (const span of node.box.children)
@@ -183,7 +192,6 @@ function kestromCallPicture(game, board) {
     const lineHeight = fontSize * 1.2;
     const boxHeight = Math.ceil(3 * lineHeight + 2 * pad * 0.5 + 2);
     const gap = Math.ceil(fontSize * 0.5);
-    const room = panel.hidden ? 0 : treeView.clientWidth;
     const unit = Math.max(boxWidth + gap, Math.min(room / extent.width, 1.8 * (boxWidth + gap)));
     const levelHeight = boxHeight + Math.ceil(lineHeight * 1.3);
     const width = Math.ceil(extent.width * unit);
@@ -250,6 +258,7 @@ function kestromCallPicture(game, board) {
   // The call at work stays in view by itself: the tree scrolls to its box, the stack to its
   // frame, the last.
   function keepCallAtWorkInView() {
+    scrollFrame = 0;
     if (panel.hidden || !laidOut) return;
     const atWork = [...nodes.values()].find((n) => n.state === AT_WORK);
     if (atWork && atWork.to) {
@@ -276,6 +285,7 @@ function kestromCallPicture(game, board) {
   });
   // The room of the panel changed (the window, the text size): laid out again, at once.
   new ResizeObserver(() => {
+    measureRoom();
     if (!panel.hidden && nodes.size) changed(0);
   }).observe(treeView);
 
@@ -283,6 +293,7 @@ function kestromCallPicture(game, board) {
     // The board's text size or faces changed: the boxes are measured again.
     fontChanged() {
       boxFont = null;
+      measureRoom();  // the board's text size has laid the page out already
       if (nodes.size) changed(0);
     },
     // What the game calls.
@@ -298,6 +309,7 @@ function kestromCallPicture(game, board) {
         if (panel.hidden === !shown) return;
         panel.hidden = !shown;
         board.measureClient();  // the board is laid out in the room left to it, at once
+        measureRoom();
         if (shown) changed(0);
       },
       setCallPictureNote(text) {

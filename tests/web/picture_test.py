@@ -201,6 +201,7 @@ class Layout(PictureTest):
     def check_layout(self, what, below=False):
         page = self.page
         page.wait_for_landing()
+        page.js("return new Promise(r => requestAnimationFrame(() => setTimeout(r)));")
         things = page.js(view_test.LAYOUT_JS)
         panel = self.panel_rect()
         width, height = page.js("return [innerWidth, innerHeight];")
