@@ -41,6 +41,10 @@ EMSCRIPTEN_KEEPALIVE void kestrom_land_glide() {
     window->landGlide();
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_go_back_to_call(int row) {
+    window->goBackToCall(row);
+}
+
 EMSCRIPTEN_KEEPALIVE void kestrom_full_screen_changed() {
     window->fullScreenChanged();
 }

@@ -337,7 +337,12 @@ function kestromBoard(game) {
       textScale = percent / 100;
       document.documentElement.style.setProperty('--text-scale', String(textScale));
       fitDiscNumbers();
+      // The recursion picture's panel, as wide as its text, leaves the board its room at once.
+      if (clientWidth >= 0) measureClient();
     },
+    // The board's room changed with the page's own layout: read again now, not at the next
+    // frame, so that the layout that follows has it.
+    measureClient,
 
     showGlide(i, x, y) {
       const disc = members[DISC][i];

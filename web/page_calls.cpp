@@ -40,6 +40,36 @@ EM_JS(void, page_mark_disc, (int index, const char* description), {
     KestromPage.markDisc(index, UTF8ToString(description));
 });
 
+EM_JS(void, page_set_call_picture_names, (const char* panel, const char* stack, const char* tree), {
+    KestromPage.setCallPictureNames(UTF8ToString(panel), UTF8ToString(stack), UTF8ToString(tree));
+});
+EM_JS(void, page_show_call_picture, (int shown), { KestromPage.showCallPicture(shown != 0); });
+EM_JS(void, page_set_call_picture_note, (const char* note), {
+    KestromPage.setCallPictureNote(UTF8ToString(note));
+});
+EM_JS(void, page_set_call_frame_count, (int count, int moving), {
+    KestromPage.setCallFrameCount(count, moving);
+});
+EM_JS(void, page_set_call_frame, (int depth, int row, const char* name, int atWork,
+                                  const char* steps, const char* states, const char* waiting,
+                                  const char* description, int moving), {
+    KestromPage.setCallFrame(depth, row, UTF8ToString(name), atWork != 0, UTF8ToString(steps),
+                             UTF8ToString(states), UTF8ToString(waiting),
+                             UTF8ToString(description), moving);
+});
+EM_JS(void, page_set_call_node, (int row, int parentRow, const char* name, int state,
+                                 const char* stateText, int moves, int folded, double x,
+                                 int level, int moving), {
+    KestromPage.setCallNode(row, parentRow, UTF8ToString(name), state, UTF8ToString(stateText),
+                            moves, folded != 0, x, level, moving);
+});
+EM_JS(void, page_remove_call_node, (int row, int moving), {
+    KestromPage.removeCallNode(row, moving);
+});
+EM_JS(void, page_set_call_tree_extent, (double width, int levels, int moving), {
+    KestromPage.setCallTreeExtent(width, levels, moving);
+});
+
 EM_ASYNC_JS(void, page_show_message, (const char* body, const char* title), {
     await KestromPage.showMessage(UTF8ToString(body), UTF8ToString(title));
 });
@@ -190,6 +220,38 @@ void markBoxLine(int box, int line, int mark) {
 }
 void markDisc(int index, const std::string& description) {
     page_mark_disc(index, description.c_str());
+}
+
+void setCallPictureNames(const std::string& panel, const std::string& stack,
+                         const std::string& tree) {
+    page_set_call_picture_names(panel.c_str(), stack.c_str(), tree.c_str());
+}
+void showCallPicture(bool shown) {
+    page_show_call_picture(shown);
+}
+void setCallPictureNote(const std::string& note) {
+    page_set_call_picture_note(note.c_str());
+}
+void setCallFrameCount(int count, int moving) {
+    page_set_call_frame_count(count, moving);
+}
+void setCallFrame(int depth, int row, const std::string& name, bool atWork,
+                  const std::string& steps, const std::string& stepStates,
+                  const std::string& waiting, const std::string& description, int moving) {
+    page_set_call_frame(depth, row, name.c_str(), atWork, steps.c_str(), stepStates.c_str(),
+                        waiting.c_str(), description.c_str(), moving);
+}
+void setCallNode(int row, int parentRow, const std::string& name, int state,
+                 const std::string& stateText, int moves, bool folded, double x, int level,
+                 int moving) {
+    page_set_call_node(row, parentRow, name.c_str(), state, stateText.c_str(), moves, folded, x,
+                       level, moving);
+}
+void removeCallNode(int row, int moving) {
+    page_remove_call_node(row, moving);
+}
+void setCallTreeExtent(double width, int levels, int moving) {
+    page_set_call_tree_extent(width, levels, moving);
 }
 
 void showMessage(const std::string& body, const std::string& title) {

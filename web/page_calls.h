@@ -48,6 +48,27 @@ void markBoxLine(int box, int line, int mark);
 // of it; an empty text takes the mark away.
 void markDisc(int index, const std::string& description);
 
+// The recursion picture beside the board: the panel shown or hidden (the board then has the
+// room left to it), its names, its one note outside a decomposition, the frames of the call stack
+// and the boxes of the call tree. `moving`: the milliseconds in which what a call changes moves
+// to its new place, 0 for at once.
+void setCallPictureNames(const std::string& panel, const std::string& stack,
+                         const std::string& tree);
+void showCallPicture(bool shown);
+void setCallPictureNote(const std::string& note);
+void setCallFrameCount(int count, int moving);
+// The steps' texts apart by line breaks, their states one digit each (0 to do, 1 under way, 2
+// done).
+void setCallFrame(int depth, int row, const std::string& name, bool atWork,
+                  const std::string& steps, const std::string& stepStates,
+                  const std::string& waiting, const std::string& description, int moving);
+// `state`: 0 not called yet, 1 open, 2 at work, 3 finished.
+void setCallNode(int row, int parentRow, const std::string& name, int state,
+                 const std::string& stateText, int moves, bool folded, double x, int level,
+                 int moving);
+void removeCallNode(int row, int moving);
+void setCallTreeExtent(double width, int levels, int moving);
+
 // The modal message box; returns once it is dismissed (the WebAssembly waits meanwhile).
 void showMessage(const std::string& body, const std::string& title);
 // The caption of its one button.

@@ -19,6 +19,7 @@ void rememberViewSettings(const ViewSettings& settings) {
     page::storeSetting(kTextSizeKey, textSizeText(settings));
     page::storeSetting(kGlidesKey, glidesText(settings));
     page::storeSetting(kRunSpeedKey, runSpeedText(settings));
+    page::storeSetting(kCallPictureKey, callPictureText(settings));
 }
 
 }  // namespace kestrom

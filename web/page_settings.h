@@ -1,8 +1,8 @@
 #pragma once
 // The view settings the page remembers between visits, in the browser's storage: the text size,
-// whether moves glide and the pace of the self-running demonstrations. A browser that refuses
-// the page its storage (a private window, a page opened from disk in some browsers) leaves the
-// page working with the defaults, and forgetting.
+// whether moves glide, the pace of the self-running demonstrations and whether the recursion
+// picture shows. A browser that refuses the page its storage (a private window, a page opened
+// from disk in some browsers) leaves the page working with the defaults, and forgetting.
 
 #include "view_settings.h"
 
@@ -12,7 +12,7 @@ namespace kestrom {
 // has chosen whether moves glide, they do unless the browser asks for less motion.
 ViewSettings rememberedViewSettings();
 
-// Keeps all three settings, replacing whatever was kept before.
+// Keeps every setting, replacing whatever was kept before.
 void rememberViewSettings(const ViewSettings& settings);
 
 }  // namespace kestrom

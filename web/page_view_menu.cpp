@@ -1,6 +1,8 @@
-// The page's View menu: moves that glide, the size of the page's own text, and the browser's
-// full screen. These change how the board is shown, not the game: a run under way goes on.
+// The page's View menu: moves that glide, the size of the page's own text, the recursion picture
+// beside the board, and the browser's full screen. These change how the board is shown, not the
+// game: a run under way goes on.
 
+#include "call_picture.h"
 #include "geometry.h"
 #include "page_settings.h"
 #include "page_window.h"
@@ -28,6 +30,12 @@ void PageWindow::createViewMenu() {
         return smallerTextSize(viewSettings_.textSize) != viewSettings_.textSize;
     });
     menu_.addSeparator(view);
+    callPictureEntry_ = menu_.addEntry(
+        view, caption(kCallPictureCaption), "F10", [this] { toggleCallPicture(); },
+        page::EntryKind::CheckBox);
+    const Words& words = view_->words();
+    page::setCallPictureNames(words.callPictureName, words.callStackName, words.callTreeName);
+    menu_.addSeparator(view);
     fullScreenEntry_ = menu_.addEntry(
         view, caption(kFullScreenCaption), "F11", [] { page::toggleFullScreen(); },
         page::EntryKind::CheckBox);
@@ -41,7 +49,10 @@ void PageWindow::createViewMenu() {
 void PageWindow::applyViewSettings() {
     viewSettings_ = rememberedViewSettings();
     view_->setGlides(viewSettings_.glides);
+    view_->setReducedMotion(page::prefersReducedMotion());
     menu_.setChecked(glidesEntry_, viewSettings_.glides);
+    menu_.setChecked(callPictureEntry_, viewSettings_.callPicture);
+    page::showCallPicture(viewSettings_.callPicture);
     showSpeed(std::size_t(viewSettings_.runSpeed));
     page::setTextSize(viewSettings_.textSize);
     sizeTextControls(*view_, viewSettings_.textSize);
@@ -65,6 +76,26 @@ void PageWindow::setTextSize(int percent) {
         layOutBoard(*state_, *view_);
     });
     rememberViewSettings(viewSettings_);
+}
+
+void PageWindow::toggleCallPicture() {
+    viewSettings_.callPicture = !viewSettings_.callPicture;
+    showCallPicture();
+    rememberViewSettings(viewSettings_);
+}
+
+// The picture's panel takes its room from the board's at once, and the board is laid out in
+// what is left; the picture itself is up to date already.
+void PageWindow::showCallPicture() {
+    menu_.setChecked(callPictureEntry_, viewSettings_.callPicture);
+    page::showCallPicture(viewSettings_.callPicture);
+    route([this] { layOutBoard(*state_, *view_); });
+}
+
+void PageWindow::goBackToCall(int row) {
+    view_->landGlide();
+    autoRun_.stop();
+    route([this, row] { kestrom::goBackToCall(*state_, *view_, Int16(row)); });
 }
 
 void PageWindow::fullScreenChanged() {

@@ -39,6 +39,9 @@ class PageWindow {
     void landGlide() { view_->landGlide(); }
     // The page entered or left the browser's full screen.
     void fullScreenChanged();
+    // A click or tap on a box of the call tree: the decomposition goes back to where that call
+    // opened, as any command, stopping a run first.
+    void goBackToCall(int row);
 
   private:
     void createMenu();
@@ -53,12 +56,16 @@ class PageWindow {
     void chooseSpeed(std::size_t speed);  // index into kRunSpeeds, remembered
     void showSpeed(std::size_t speed);
     void showRunState();
-    // The View menu: moves that glide, the text size and full screen, all remembered but the
-    // last.
+    // The View menu: moves that glide, the text size, the recursion picture and full screen, all
+    // remembered but the last.
     void createViewMenu();
     void applyViewSettings();
     void toggleGlides();
     void setTextSize(int percent);
+    // The recursion picture beside the board, shown or hidden, and the board laid out in the
+    // room left to it.
+    void toggleCallPicture();
+    void showCallPicture();
     // Runs one event handler of the game, then brings the text boxes and the menu up to date.
     void route(const std::function<void()>& handler);
 
@@ -73,6 +80,7 @@ class PageWindow {
     ViewSettings viewSettings_;
     int glidesEntry_ = -1;
     int fullScreenEntry_ = -1;
+    int callPictureEntry_ = -1;
 };
 
 }  // namespace kestrom

@@ -18,6 +18,9 @@ int control(Control c) {
     return int(c);
 }
 
+// The picture's short movement, which fits in a step of the slow and the medium pace.
+constexpr int kPictureMoveMilliseconds = 150;
+
 }  // namespace
 
 WebBoardView::WebBoardView(Words words, PageMenu& menu, int discCountMenu,
@@ -138,6 +141,43 @@ void WebBoardView::markDisc(int label, const std::string& description) {
 
 void WebBoardView::markStrategyLine(int line, LineMark mark) {
     strategyBox_.markLine(line, mark);
+}
+
+int WebBoardView::pictureMoving() const {
+    const bool leavesTime = runInterval_ == 0 || runInterval_ > kPictureMoveMilliseconds;
+    return glides_ && !reducedMotion_ && leavesTime ? kPictureMoveMilliseconds : 0;
+}
+
+void WebBoardView::setCallPictureNote(const std::string& note) {
+    page::setCallPictureNote(note);
+}
+
+void WebBoardView::setCallFrameCount(int count) {
+    page::setCallFrameCount(count, pictureMoving());
+}
+
+void WebBoardView::setCallFrame(int depth, const CallFrame& frame) {
+    std::string steps, states;
+    for (int i = 0; i < frame.stepCount; ++i) {
+        if (i) steps += '\n';
+        steps += frame.steps[i].text;
+        states += char('0' + int(frame.steps[i].state));
+    }
+    page::setCallFrame(depth, frame.row, frame.name, frame.atWork, steps, states, frame.waiting,
+                       frame.description, pictureMoving());
+}
+
+void WebBoardView::setCallNode(const CallNode& node) {
+    page::setCallNode(node.row, node.parentRow, node.name, int(node.state), node.stateText,
+                      node.moves, node.folded, node.x, node.level, pictureMoving());
+}
+
+void WebBoardView::removeCallNode(int row) {
+    page::removeCallNode(row, pictureMoving());
+}
+
+void WebBoardView::setCallTreeExtent(float width, int levels) {
+    page::setCallTreeExtent(width, levels, pictureMoving());
 }
 
 void WebBoardView::glideDisc(const Glide& glide) {

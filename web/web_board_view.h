@@ -45,6 +45,18 @@ class WebBoardView : public BoardView {
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
 
+    // The recursion picture is kept up to date while hidden too, so that showing it draws what
+    // the page already holds.
+    bool drawsCallPicture() const override { return true; }
+    void setCallPictureNote(const std::string& note) override;
+    void setCallFrameCount(int count) override;
+    void setCallFrame(int depth, const CallFrame& frame) override;
+    void setCallNode(const CallNode& node) override;
+    void removeCallNode(int row) override;
+    void setCallTreeExtent(float width, int levels) override;
+    // Whether the browser's user asked for less motion: the picture then never moves.
+    void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+
     // Glides the disc's picture when moves glide, for as long as the step it belongs to allows.
     void glideDisc(const Glide& glide) override;
     // Whether moves the program makes glide (移动动画).
@@ -74,6 +86,9 @@ class WebBoardView : public BoardView {
     TextBox& box(Control c);
     // A disc moved, sized or hidden by the game is drawn where the game puts it, not in the air.
     void landIfGliding(Control c, int index);
+    // How long what a step changes in the picture takes to move to its place: a short movement
+    // when moves glide and the step leaves it time, at once otherwise.
+    int pictureMoving() const;
 
     Words words_;
     PageMenu& menu_;
@@ -86,6 +101,7 @@ class WebBoardView : public BoardView {
     DiscGlide glide_{twips_};
     bool glides_ = true;
     int runInterval_ = 0;
+    bool reducedMotion_ = false;
 };
 
 }  // namespace kestrom

@@ -50,6 +50,8 @@ CHINESE_MENU = """开始游戏
   缩小 Control+-
   原始大小 Control+0
   ----
+  递归图 F10 [ ]
+  ----
   全屏 F11 [ ]
 """
 
@@ -93,6 +95,8 @@ View
   Larger text Control+= Control+Plus
   Smaller text Control+-
   Normal size Control+0
+  ----
+  Recursion picture F10 [ ]
   ----
   Full screen F11 [ ]
 """

@@ -1,0 +1,407 @@
+#!/usr/bin/python3
+"""The recursion picture beside the board (递归图, F10): read as a screen reader reads it, a list
+of the open calls and a tree of the calls, event by event exactly as the game code pictures the
+decomposition natively, in Chinese and in English; a click on a call that has opened going back to
+it, a run stopping and a gliding disc landing first; its note outside a decomposition; its place
+beside the board, or below it in a window held upright, overlapping nothing at every text size;
+the setting kept between visits; its short movement on the test's clock.
+
+Run as `picture_test.py <kestrom.html> <web_game_picture>`: the second program prints the picture
+the game code derives natively, one line of JSON per event (tests/web/game_picture.cpp).
+"""
+
+import json
+
+import kestrom_page
+import view_test
+from kestrom_page import PageTest
+from page_user import CLOCK_JS
+from view_test import MEDIUM, FAST, SLOW, TEXT_SIZES, WATCH_KEYS_JS, ClockedPage
+
+NAMES = {"zh": ("递归图", "调用栈", "调用树"), "en": ("Recursion picture", "Call stack", "Call tree")}
+KEY = "kestrom/view/callPicture"
+
+
+def native_pictures(discs, language="zh"):
+    """The picture the game code derives at `discs`, before the first event and after each."""
+    out = kestrom_page.native_run([str(discs)], language, text=True)
+    return [json.loads(line) for line in out.splitlines()]
+
+
+# The picture as a screen reader reads it, in the native program's form; `arguments`: the names
+# of the panel, of its list and of its tree. Where the tree's nesting (treeitems inside the group
+# of the item that made them) disagrees with the levels it says, the disagreement is returned.
+PICTURE_JS = """
+const [panelName, stackName, treeName] = arguments;
+const named = (role, name, within) => [...within.querySelectorAll('[role=' + role + ']')]
+  .filter(e => e.getAttribute('aria-label') === name);
+const panels = named('region', panelName, document);
+if (panels.length !== 1) return {panels: panels.length};
+const panel = panels[0];
+const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+const read = (e) => {
+  const by = e.getAttribute('aria-describedby');
+  if (by) return by.split(/\\s+/).map(id => document.getElementById(id).textContent).join(' ');
+  return e.getAttribute('aria-description') || '';
+};
+const out = {shown: shown(panel), note: '', stack: [], tree: [], nesting: []};
+// The note: the panel's text outside its list and its tree, as shown.
+const lists = named('list', stackName, panel), trees = named('tree', treeName, panel);
+for (const p of panel.querySelectorAll('p')) if (shown(p)) out.note += p.textContent;
+if (lists.length !== 1 || trees.length !== 1) return {lists: lists.length, trees: trees.length};
+const [list] = lists, [tree] = trees;
+if (shown(list))
+  out.stack = [...list.querySelectorAll('[role=listitem]')].filter(i => i.closest('[role=list]') === list)
+    .map(i => [i.getAttribute('aria-label'), read(i)]);
+if (shown(tree)) {
+  for (const item of tree.querySelectorAll('[role=treeitem]')) {
+    const level = +item.getAttribute('aria-level');
+    const expanded = item.getAttribute('aria-expanded');
+    out.tree.push([level, item.getAttribute('aria-label'), read(item),
+                   expanded === null ? null : expanded === 'true',
+                   item.getAttribute('aria-current') === 'true']);
+    const maker = item.parentElement.closest('[role=treeitem]');
+    const group = item.parentElement.closest('[role=group],[role=tree]');
+    const depth = (e) => { let d = 0; for (let a = e; a; a = a.parentElement.closest('[role=treeitem]')) d++; return d; };
+    if (depth(item) !== level || (maker && group.closest('[role=treeitem]') !== maker) ||
+        (!maker && group !== tree))
+      out.nesting.push(item.getAttribute('aria-label') + ' at level ' + level);
+  }
+}
+return out;
+"""
+
+# The boxes of the tree as drawn, by the name of their call: their place on the page.
+BOXES_JS = """
+return [...document.querySelectorAll('[role=treeitem]')].map(i => {
+  const b = i.querySelector('.call-box').getBoundingClientRect();
+  return [i.getAttribute('aria-label'), [b.left, b.top, b.right, b.bottom],
+          i.querySelector('.call-box').style.transform];
+});
+"""
+
+
+class PictureTest(PageTest):
+    def setUp(self):
+        super().setUp()
+        self.page.js("localStorage.clear();")
+        self.page.open()
+
+    def seen(self, lang="zh"):
+        seen = self.page.js(PICTURE_JS, *NAMES[lang])
+        self.assertTrue(seen.get("shown"), "the picture does not show: %s" % seen)
+        self.assertEqual(seen.pop("nesting"), [], "treeitems nested otherwise than their levels")
+        del seen["shown"]
+        return seen
+
+    def show(self):
+        self.page.press("F10")
+        self.assertEqual(self.page.entry(NAMES[self.lang()][0]).get_attribute("aria-checked"), "true")
+
+    def lang(self):
+        return "en" if self.page.words is kestrom_page.ENGLISH else "zh"
+
+    def box_of(self, name):
+        return self.page.js(
+            "return [...document.querySelectorAll('[role=treeitem]')]"
+            ".find(i => i.getAttribute('aria-label') === arguments[0]).querySelector('.call-box');",
+            name,
+        )
+
+    def click_box(self, name):
+        """A real click of the mouse on the middle of the call's box as drawn."""
+        box = self.box_of(name)
+        kestrom_page.ActionChains(self.page.driver, duration=0).click(box).perform()
+
+
+class Reading(PictureTest):
+    def test_read_as_the_game_code_pictures_it(self):
+        # (language, discs, the events compared; shown from the start or only after them)
+        rows = [("zh", 3, None, True), ("en", 3, None, True), ("zh", 10, 40, True),
+                ("en", 10, 25, True), ("zh", 4, 12, False)]
+        for lang, discs, events, from_start in rows:
+            with self.subTest(lang=lang, discs=discs, shown_from_start=from_start):
+                self.page.js("localStorage.clear();")
+                page = self.page.open_in(lang)
+                native = native_pictures(discs, lang)
+                if from_start:
+                    self.show()
+                page.choose_discs(discs)
+                if from_start:
+                    self.assertEqual(self.seen(lang), native[0], "before the first event")
+                last = len(native) - 1 if events is None else events
+                for k in range(1, last + 1):
+                    page.press("F6")
+                    if k == len(native) - 1:
+                        page.answer()  # the congratulation
+                    if from_start:
+                        self.assertEqual(self.seen(lang), native[k], "event %d" % k)
+                if not from_start:  # kept up to date while hidden, drawn as it stands once shown
+                    self.show()
+                    self.assertEqual(self.seen(lang), native[last], "shown after event %d" % last)
+        self.assertEqual(native_pictures(3, "en")[2]["stack"][1][0], "tolvar(2,1,3,2)")
+
+    def test_the_note_outside_a_decomposition(self):
+        page = self.page
+        native = native_pictures(3)
+        self.show()
+        self.assertEqual(self.seen(), {"note": native[0]["note"], "stack": [], "tree": []})
+        self.assertTrue(native[0]["note"].startswith("按F6"))
+        for leave in ("F2", "F4", "F5", "Shift+F5"):
+            with self.subTest(leave=leave):
+                page.choose_discs(3)
+                for _ in range(4):
+                    page.press("F6")
+                self.assertEqual(self.seen(), native[4])
+                page.press(leave)
+                if leave == "Shift+F5":
+                    page.press(leave)  # the demonstration's run stopped after its first step
+                self.assertEqual(self.seen(), {"note": native[0]["note"], "stack": [], "tree": []})
+
+
+class GoingBack(PictureTest):
+    def test_a_click_on_an_opened_call_goes_back_to_it_and_redo_comes_forward(self):
+        page = self.page
+        native = native_pictures(3)
+        self.show()
+        page.choose_discs(3)
+        for _ in range(9):
+            page.press("F6")
+        self.assertEqual(page.entry("重做").get_attribute("aria-disabled"), "true")
+        rows = dict((name, int(self.box_of(name).get_attribute("data-row")))
+                    for _, name, *_ in native[9]["tree"])
+        # A call not made yet does nothing, nor does the call at work; finished calls and the open
+        # top call go back.
+        for name in ("tolvar(1,2,3,1)", "tolvar(2,2,1,3)"):
+            self.click_box(name)
+            self.assertEqual(self.seen(), native[9], "after a click on %s" % name)
+        for name in ("tolvar(1,3,1,2)", "tolvar(2,1,3,2)", "tolvar(3,1,2,3)"):
+            with self.subTest(name):
+                before = self.seen()
+                self.click_box(name)
+                row = rows[name]
+                self.assertEqual(self.seen(), native[row], "gone back to where %s opened" % name)
+                self.assertNotEqual(page.entry("重做").get_attribute("aria-disabled"), "true")
+                page.press("Control+y")
+                self.assertEqual(self.seen(), native[row + 1], "one redo, one step")
+                for _ in range(9):
+                    if self.seen() == before:
+                        break
+                    page.press("Control+y")
+                self.assertEqual(self.seen(), before)
+        self.assertEqual(page.entry("重做").get_attribute("aria-disabled"), "true")
+
+
+class Layout(PictureTest):
+    def panel_rect(self):
+        return self.page.js(
+            "const r = document.querySelector('[role=region]').getBoundingClientRect();"
+            "return [r.left, r.top, r.right, r.bottom];")
+
+    def check_layout(self, what, below=False):
+        page = self.page
+        page.wait_for_landing()
+        page.js("return new Promise(r => requestAnimationFrame(() => setTimeout(r)));")
+        things = page.js(view_test.LAYOUT_JS)
+        panel = self.panel_rect()
+        width, height = page.js("return [innerWidth, innerHeight];")
+        self.assertTrue(panel[0] >= -0.5 and panel[1] >= 0 and panel[2] <= width + 0.5
+                        and panel[3] <= height + 0.5, "%s: the panel %s is not all in view" % (what, panel))
+        self.assertEqual([t["name"] for t in things if t["cut"]], [], "%s: cut off" % what)
+        self.assertEqual([t["name"] for t in things if view_test.overlap(t["box"], panel)], [],
+                         "%s: overlapping the panel %s" % (what, panel))
+        overlaps = [(a["name"], b["name"]) for i, a in enumerate(things) for b in things[i + 1 :]
+                    if {a["name"].split()[0], b["name"].split()[0]} != {"disc", "peg"}
+                    and "counter" not in a["name"] + b["name"] and view_test.overlap(a["box"], b["box"])]
+        self.assertEqual(overlaps, [], "%s: overlapping" % what)
+        boxes = page.js(BOXES_JS)
+        self.assertEqual([(a[0], b[0]) for i, a in enumerate(boxes) for b in boxes[i + 1 :]
+                          if view_test.overlap(a[1], b[1])], [], "%s: boxes of the tree overlap" % what)
+        # The call at work's box is in view, inside the panel.
+        current = page.js("const b = document.querySelector('[aria-current=true] .call-box');"
+                          "if (!b) return null; const r = b.getBoundingClientRect();"
+                          "return [r.left, r.top, r.right, r.bottom];")
+        if current:
+            self.assertTrue(panel[0] - 0.5 <= current[0] and current[2] <= panel[2] + 0.5
+                            and panel[1] - 0.5 <= current[1] and current[3] <= panel[3] + 0.5,
+                            "%s: the call at work %s is out of the panel's view %s" % (what, current, panel))
+        client = page.js("const r = document.getElementById('client').getBoundingClientRect();"
+                         "return [r.left, r.top, r.right, r.bottom];")
+        if below:
+            self.assertGreaterEqual(panel[1], client[3] - 0.5, "%s: the panel is not below the board" % what)
+        else:
+            self.assertGreaterEqual(panel[0], client[2] - 0.5, "%s: the panel is not right of the board" % what)
+        font = page.js("return parseFloat(getComputedStyle(document.querySelector('[role=listitem]')"
+                       " || document.querySelector('[role=region]')).fontSize);")
+        return font
+
+    def test_nothing_overlaps_at_every_text_size(self):
+        page = self.page
+        for size in ((1920, 1080), (1280, 800)):
+            with self.subTest(window=size):
+                page.driver.set_window_size(*size)
+                self.addCleanup(page.driver.set_window_size, *kestrom_page.WINDOW_SIZE)
+                page.js("localStorage.clear();")
+                page.open()
+                self.show()
+                for discs in (4, 10):
+                    page.choose_discs(discs)
+                    for _ in range(20):
+                        page.press("F6")
+                    for step, percent in enumerate(TEXT_SIZES):
+                        if step:
+                            page.press("Control+=")
+                        font = self.check_layout("%dx%d, %d discs at %d%%" % (*size, discs, percent))
+                        self.assertAlmostEqual(font, 16 * percent / 100, delta=0.01)
+                    page.press("Control+0")
+
+    def test_below_the_board_in_a_window_held_upright(self):
+        page = self.page
+        page.driver.set_window_size(480, 900)
+        self.addCleanup(page.driver.set_window_size, *kestrom_page.WINDOW_SIZE)
+        page.open()
+        self.show()
+        page.choose_discs(4)
+        for _ in range(6):
+            page.press("F6")
+        self.check_layout("a phone held upright", below=True)
+        self.assertEqual(self.seen(), native_pictures(4)[6])
+
+    def test_hidden_again_the_board_is_as_it_was(self):
+        page = self.page
+        page.choose_discs(5)
+        look = "return [...document.querySelectorAll('#client > *')].map(e => " \
+               "[e.id || e.className, JSON.stringify(e.getBoundingClientRect())]);"
+        before = page.js(look)
+        self.show()
+        self.assertNotEqual(page.js(look), before, "the board keeps its room beside the panel")
+        page.press("F10")
+        self.assertEqual(page.js(look), before)
+
+
+class Setting(PictureTest):
+    def test_kept_between_visits_by_its_key_and_its_entry(self):
+        page = self.page
+        page.js(WATCH_KEYS_JS)
+        self.assertEqual(page.js("return localStorage.getItem(arguments[0]);", KEY), None)
+        self.assertFalse(page.js(PICTURE_JS, *NAMES["zh"])["shown"], "hidden at first")
+        self.show()
+        self.assertEqual(page.js("return localStorage.getItem(arguments[0]);", KEY), "true")
+        self.assertEqual(page.js("return window.kestromKeys;"), [True], "the browser's F10 went on")
+        page.open()
+        self.assertTrue(page.js(PICTURE_JS, *NAMES["zh"])["shown"], "shown at the next visit")
+        page.click("递归图")
+        self.assertEqual(page.js("return localStorage.getItem(arguments[0]);", KEY), "false")
+        page.open()
+        self.assertFalse(page.js(PICTURE_JS, *NAMES["zh"])["shown"])
+
+    def test_broken_values_are_hidden(self):
+        page = self.page
+        for kept in ("", "yes", "TRUE", "1", " true", "true\n", "null", "t" * 100000):
+            with self.subTest(kept=kept[:10]):
+                page.js("localStorage.setItem(arguments[0], arguments[1]);", KEY, kept)
+                page.open()
+                self.assertFalse(page.js(PICTURE_JS, *NAMES["zh"])["shown"])
+                self.assertEqual(page.entry("递归图").get_attribute("aria-checked"), "false")
+                self.assertEqual(page.board(), "1: | 2: | 3:")
+
+
+class Movement(ClockedPage):
+    """The boxes move to their new places in about 150 ms on the test's clock, when moves glide
+    and the step leaves the time; at once otherwise."""
+
+    def moved(self):
+        """The boxes of the tree drawn away from their places, by name."""
+        return {name: t for name, _, t in self.page.js(BOXES_JS) if t}
+
+    def step_that_moves(self, give):
+        """Gives steps (with `give`) until one moves a box; returns what it moved."""
+        for _ in range(30):
+            give()
+            moved = self.moved()
+            if moved:
+                return moved
+            self.land()
+        return {}
+
+    def test_the_boxes_move_on_the_clock(self):
+        page = self.page
+        page.press("F10")
+        page.choose_discs(10)
+        moved = self.step_that_moves(lambda: page.press("F6"))
+        self.assertTrue(moved, "no step of the decomposition moved a box")
+        before = self.page.js(BOXES_JS)
+        self.frame(75)
+        halfway = {name: t for name, _, t in self.page.js(BOXES_JS) if t}
+        self.assertEqual(sorted(halfway), sorted(moved), "still moving half way")
+        self.assertNotEqual(halfway, moved)
+        self.frame(80)
+        self.assertEqual(self.moved(), {}, "in place after 155 ms")
+        self.assertNotEqual(self.page.js(BOXES_JS), before)
+
+    def test_at_once_where_there_is_no_time_for_it(self):
+        page = self.page
+        # (what is set before, how a step is given, whether boxes move)
+        rows = [("glides off", lambda: self.turn_glides_off(), "F6", False),
+                (MEDIUM, lambda: page.click(MEDIUM), "run", True),
+                (SLOW, lambda: page.click(SLOW), "run", True),
+                (FAST, lambda: page.click(FAST), "run", False)]
+        for what, before, how, moves in rows:
+            with self.subTest(what):
+                self.open_afresh()
+                page.js(CLOCK_JS)
+                page.press("F10")
+                before()
+                page.choose_discs(10)
+                if how == "run":
+                    page.press("Shift+F6")
+                    give = self.tick
+                else:
+                    give = lambda: page.press("F6")
+                self.assertEqual(bool(self.step_that_moves(give)), moves)
+                if how == "run":
+                    page.press("Shift+F6")
+
+    def test_a_click_stops_a_run_and_lands_a_glide_first(self):
+        page = self.page
+        native = native_pictures(3)
+        page.js(CLOCK_JS)
+        page.press("F10")
+        page.choose_discs(3)
+        page.press("Shift+F6")
+        self.tick_until(lambda: page.counter() == "2", "two moves")
+        self.started()
+        self.assertTrue(page.js("return !!document.querySelector('.disc.gliding');"), "a disc glides")
+        row = int(page.js("return [...document.querySelectorAll('[role=treeitem]')].find(i =>"
+                          " i.getAttribute('aria-label') === 'tolvar(2,1,3,2)')"
+                          ".querySelector('.call-box').dataset.row;"))
+        page.js("arguments[0].click();", self.page.js(
+            "return [...document.querySelectorAll('[role=treeitem]')].find(i =>"
+            " i.getAttribute('aria-label') === 'tolvar(2,1,3,2)').querySelector('.call-box');"))
+        # The disc in the air landed, and the moves taken back glide back from where they stood.
+        self.assertEqual(self.started()[-1:], [1])
+        self.assertEqual(page.entry("自动分解").get_attribute("aria-checked"), "false")
+        self.assertIs(self.tick(), False, "the run's timer was stopped")
+        self.land()
+        seen = page.js(PICTURE_JS, *NAMES["zh"])
+        self.assertEqual((seen["note"], seen["stack"], seen["tree"]),
+                         (native[row]["note"], native[row]["stack"], native[row]["tree"]))
+        self.assertEqual(page.drawn_board(), page.board())
+
+    def test_none_when_the_browser_asks_for_less_motion(self):
+        page = self.page
+        driver = page.driver
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        try:
+            page.js("localStorage.setItem('kestrom/view/glides', 'true');")  # glides chosen on
+            page.open()
+            page.press("F10")
+            page.choose_discs(10)
+            self.assertEqual(self.step_that_moves(lambda: page.press("F6")), {})
+        finally:
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+if __name__ == "__main__":
+    kestrom_page.main()

@@ -1,0 +1,380 @@
+// The recursion picture beside the board: the call stack and the call tree of a decomposition,
+// drawn in the page from what the game tells, and read by a screen reader as a list and a tree.
+// The game tells only what a step changed; the picture lays itself out once after each event,
+// moving what changed place in a short movement on the page's clock when the game asks for one.
+// A click or tap on a box of a call that has opened takes the decomposition back to it.
+'use strict';
+
+function kestromCallPicture(game, board) {
+  const panel = document.getElementById('callPicture');
+  const note = document.getElementById('pictureNote');
+  const stackPart = document.getElementById('stackPart');
+  const stack = document.getElementById('callStack');
+  const treePart = document.getElementById('treePart');
+  const treeView = document.getElementById('treeView');
+  const tree = document.getElementById('callTree');
+  const lines = document.getElementById('treeLines');
+  const SVG = 'http://www.w3.org/2000/svg';
+  // As the game numbers them.
+  const STEP_CLASSES = ['to-do', 'under-way', 'done'];
+  const NOT_YET_CALLED = 0, AT_WORK = 2, FINISHED = 3;
+  const STATE_CLASSES = ['not-yet-called', 'open', 'at-work', 'finished'];
+
+  function element(tag, className, text) {
+    const e = document.createElement(tag);
+    if (className) e.className = className;
+    if (text) e.textContent = text;
+    return e;
+  }
+  const describe = (e, text) => {
+    if (text) e.setAttribute('aria-description', text);
+    else e.removeAttribute('aria-description');
+  };
+
+  // ---- The short movement ---------------------------------------------------------------------
+  // Whatever changed place in the last event moves from where it was drawn to its new place, one
+  // step per display frame; a new event starts from where the last one's movement had got to.
+  let moving = 0;        // the milliseconds the movement of this event takes, 0 for at once
+  let moveStart = 0;
+  let moveFrame = 0;
+  const ease = (p) => (p < 0.5 ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p));
+  function progress(now) {
+    return moving > 0 ? Math.min(1, Math.max(0, (now - moveStart) / moving)) : 1;
+  }
+  function drawMovement(time) {
+    moveFrame = 0;
+    const p = progress(time);
+    drawAt(ease(p));
+    if (p < 1) moveFrame = requestAnimationFrame(drawMovement);
+    else panel.classList.remove('moving');
+  }
+  function startMovement(milliseconds) {
+    cancelAnimationFrame(moveFrame);
+    moveFrame = 0;
+    moving = panel.hidden ? 0 : milliseconds;
+    moveStart = performance.now();
+    if (moving > 0) {
+      panel.classList.add('moving');
+      drawAt(0);
+      moveFrame = requestAnimationFrame(drawMovement);
+    } else {
+      panel.classList.remove('moving');
+      drawAt(1);
+    }
+  }
+
+  // ---- The call stack ----------------------------------------------------------------------------
+  const frames = [];  // by depth: {item, row, coming}
+  function frameAt(depth) {
+    while (frames.length <= depth) {
+      const item = element('li', 'frame');
+      item.setAttribute('role', 'listitem');
+      const body = element('div', 'frame-body');
+      body.setAttribute('aria-hidden', 'true');  // the item's name and description say it
+      item.append(body);
+      stack.append(item);
+      frames.push({item, body, row: 0, coming: 0});
+    }
+    return frames[depth];
+  }
+
+  // ---- The call tree -----------------------------------------------------------------------------
+  // Row -> {item (the treeitem), box, group (the calls it makes, once it shows one), line (to
+  // the call that made it), parentRow, state, folded, x, level, from and to (drawn places)}.
+  const nodes = new Map();
+  let extent = {width: 1, levels: 1};
+  let laidOut = null;  // the sizes of the last layout
+
+  function groupOf(parent) {
+    if (!parent.group) {
+      parent.group = element('ul', 'calls');
+      parent.group.setAttribute('role', 'group');
+      parent.item.append(parent.group);
+    }
+    return parent.group;
+  }
+  // A node shows its calls (expanded), holds calls not drawn (collapsed), or makes none.
+  function showExpanded(node) {
+    if (node.group && node.group.childElementCount) node.item.setAttribute('aria-expanded', 'true');
+    else if (node.folded) node.item.setAttribute('aria-expanded', 'false');
+    else node.item.removeAttribute('aria-expanded');
+  }
+
+  function newNode(row, parentRow) {
+    const item = element('li', 'call');
+    item.setAttribute('role', 'treeitem');
+    const box = element('div', 'call-box');
+    box.setAttribute('aria-hidden', 'true');  // the item's name and description say it
+    box.dataset.row = row;
+    box.append(element('span', 'call-name'), element('span', 'call-arguments'),
+      element('span', 'call-state'));
+    const fold = element('span', 'call-fold', '\u22ef');
+    box.append(fold);
+    item.append(box);
+    item.dataset.row = row;
+    const node = {item, box, group: null, line: null, parentRow, from: null, to: null};
+    const parent = nodes.get(parentRow);
+    if (parent) {
+      const group = groupOf(parent);
+      const after = [...group.children].find((c) => +c.dataset.row > row);
+      group.insertBefore(item, after || null);
+      node.line = document.createElementNS(SVG, 'line');
+      lines.append(node.line);
+      showExpanded(parent);
+    } else {
+      tree.append(item);
+    }
+    nodes.set(row, node);
+    return node;
+  }
+
+  // ---- Laying out, once after each event ---------------------------------------------------------
+  let pending = false;
+  let pendingMoving = 0;
+  function changed(milliseconds) {
+    pendingMoving = Math.max(pendingMoving, milliseconds);
+    if (!pending) {
+      pending = true;
+      queueMicrotask(render);
+    }
+  }
+
+  // The width of each line of a box's text, measured once in each font.
+  const measuring = document.createElement('canvas').getContext('2d');
+  const widths = new Map();
+  let boxFont = null;
+  let treeFontSize = 16;
+  // The tree's room across, as last laid out; kept as it changes, never read in a step.
+  let room = 0;
+  const measureRoom = () => {
+    room = panel.hidden ? 0 : treeView.clientWidth;
+  };
+  function textWidth(text) {
+    const key = boxFont + '\n' + text;
+    let w = widths.get(key);
+    if (w === undefined) {
+      measuring.font = boxFont;
+      w = measuring.measureText(text).width;
+      widths.set(key, w);
+    }
+    return w;
+  }
+
+  function render() {
+    pending = false;
+    const milliseconds = pendingMoving;
+    pendingMoving = 0;
+    layOut();
+    for (const f of frames) if (f.coming === 1) f.coming = milliseconds ? 2 : 0;
+    startMovement(milliseconds);
+    // Where the views scroll to is read from the page laid out; the display frame lays it out
+    // anyway, where reading it now would lay out the whole page (the growing logs too) once more.
+    if (!scrollFrame) scrollFrame = requestAnimationFrame(keepCallAtWorkInView);
+  }
+  let scrollFrame = 0;
+
+  // Every box is as wide as the widest text of the tree's boxes and three lines high; the boxes
+  // spread over the room of the panel, a readable width apart at least, and the tree scrolls
+  // where it is wider than its room.
+  function layOut() {
+    if (!boxFont) {  // a style, not a layout, is worked out
+      const style = getComputedStyle(tree);
+      boxFont = style.font || style.fontSize + ' ' + style.fontFamily;
+      treeFontSize = parseFloat(style.fontSize) || 16;
+    }
+    const fontSize = treeFontSize;
+    let widest = 0;
+    for (const node of nodes.values())
+      for (const span of node.box.children)
+        if (span.className !== 'call-fold') widest = Math.max(widest, textWidth(span.textContent));
+    const pad = fontSize * 0.4;
+    const boxWidth = Math.ceil(widest + 2 * pad + 2);
+    const lineHeight = fontSize * 1.2;
+    const boxHeight = Math.ceil(3 * lineHeight + 2 * pad * 0.5 + 2);
+    const gap = Math.ceil(fontSize * 0.5);
+    const unit = Math.max(boxWidth + gap, Math.min(room / extent.width, 1.8 * (boxWidth + gap)));
+    const levelHeight = boxHeight + Math.ceil(lineHeight * 1.3);
+    const width = Math.ceil(extent.width * unit);
+    const height = extent.levels * levelHeight;
+    const left = Math.max(0, (room - width) / 2);
+    laidOut = {boxWidth, boxHeight, unit, levelHeight, left};
+    tree.style.width = Math.max(width, room) + 'px';
+    tree.style.height = height + 'px';
+    lines.setAttribute('width', Math.max(width, room));
+    lines.setAttribute('height', height);
+    for (const node of nodes.values()) {
+      const to = {x: left + node.x * unit - boxWidth / 2, y: node.level * levelHeight + gap / 2};
+      const box = node.box.style;
+      box.width = boxWidth + 'px';
+      box.height = boxHeight + 'px';
+      box.left = to.x + 'px';
+      box.top = to.y + 'px';
+      // Where it is drawn now is where its movement starts; a new box comes out of the box of
+      // the call that made it.
+      const parent = nodes.get(node.parentRow);
+      node.from = node.to ? drawn(node) : parent && parent.to ? drawn(parent) : to;
+      node.to = to;
+    }
+  }
+
+  // Where node is drawn now, as the movement under way has brought it.
+  function drawn(node) {
+    if (!node.from || !node.to) return node.to;
+    const e = ease(progress(performance.now()));
+    return {x: node.from.x + (node.to.x - node.from.x) * e,
+      y: node.from.y + (node.to.y - node.from.y) * e};
+  }
+
+  // Draws everything that moves at `e` of its way (eased): the boxes, their lines, and the
+  // frames that came.
+  function drawAt(e) {
+    if (!laidOut) return;
+    const at = new Map();
+    for (const [row, node] of nodes) {
+      if (!node.to) continue;
+      const x = node.from.x + (node.to.x - node.from.x) * e;
+      const y = node.from.y + (node.to.y - node.from.y) * e;
+      at.set(row, {x, y});
+      const dx = x - node.to.x, dy = y - node.to.y;
+      node.box.style.transform = dx || dy ? 'translate(' + dx + 'px, ' + dy + 'px)' : '';
+    }
+    const {boxWidth, boxHeight} = laidOut;
+    for (const [row, node] of nodes) {
+      if (!node.line) continue;
+      const from = at.get(node.parentRow), to = at.get(row);
+      if (!from || !to) continue;
+      node.line.setAttribute('x1', from.x + boxWidth / 2);
+      node.line.setAttribute('y1', from.y + boxHeight);
+      node.line.setAttribute('x2', to.x + boxWidth / 2);
+      node.line.setAttribute('y2', to.y);
+    }
+    for (const f of frames) {
+      if (!f.coming) continue;
+      f.item.style.opacity = e < 1 && f.coming === 2 ? String(e) : '';
+      if (e >= 1) f.coming = 0;
+    }
+  }
+
+  // The call at work stays in view by itself: the tree scrolls to its box, the stack to its
+  // frame, the last.
+  function keepCallAtWorkInView() {
+    scrollFrame = 0;
+    if (panel.hidden || !laidOut) return;
+    const atWork = [...nodes.values()].find((n) => n.state === AT_WORK);
+    if (atWork && atWork.to) {
+      const {boxWidth, boxHeight, unit} = laidOut;
+      const margin = (unit - boxWidth) / 2 + 4;
+      const view = {left: treeView.scrollLeft, top: treeView.scrollTop,
+        width: treeView.clientWidth, height: treeView.clientHeight};
+      const {x, y} = atWork.to;
+      if (x - margin < view.left) treeView.scrollLeft = x - margin;
+      else if (x + boxWidth + margin > view.left + view.width)
+        treeView.scrollLeft = x + boxWidth + margin - view.width;
+      if (y - margin < view.top) treeView.scrollTop = y - margin;
+      else if (y + boxHeight + margin > view.top + view.height)
+        treeView.scrollTop = y + boxHeight + margin - view.height;
+    }
+    if (frames.length) stackPart.scrollTop = stackPart.scrollHeight;
+  }
+
+  // Opened calls answer a click or a tap: the decomposition goes back to where they opened.
+  treeView.addEventListener('click', (e) => {
+    const box = e.target.closest && e.target.closest('.call-box');
+    const node = box && nodes.get(+box.dataset.row);
+    if (node && node.state !== NOT_YET_CALLED) game.call('kestrom_go_back_to_call', +box.dataset.row);
+  });
+  // The room of the panel changed (the window, the text size): laid out again, at once.
+  new ResizeObserver(() => {
+    measureRoom();
+    if (!panel.hidden && nodes.size) changed(0);
+  }).observe(treeView);
+
+  return {
+    // The board's text size or faces changed: the boxes are measured again.
+    fontChanged() {
+      boxFont = null;
+      measureRoom();  // the board's text size has laid the page out already
+      if (nodes.size) changed(0);
+    },
+    // What the game calls.
+    calls: {
+      setCallPictureNames(name, stackName, treeName) {
+        panel.setAttribute('aria-label', name);
+        stack.setAttribute('aria-label', stackName);
+        tree.setAttribute('aria-label', treeName);
+        stackPart.querySelector('.part-heading').textContent = stackName;
+        treePart.querySelector('.part-heading').textContent = treeName;
+      },
+      showCallPicture(shown) {
+        if (panel.hidden === !shown) return;
+        panel.hidden = !shown;
+        board.measureClient();  // the board is laid out in the room left to it, at once
+        measureRoom();
+        if (shown) changed(0);
+      },
+      setCallPictureNote(text) {
+        note.textContent = text;
+        note.hidden = !text;
+        stackPart.hidden = treePart.hidden = !!text;
+      },
+      setCallFrameCount(count, milliseconds) {
+        while (frames.length > count) frames.pop().item.remove();
+        changed(milliseconds);
+      },
+      setCallFrame(depth, row, name, atWork, steps, states, waiting, description, milliseconds) {
+        const frame = frameAt(depth);
+        if (frame.row !== row) frame.coming = 1;  // a call came into this place
+        frame.row = row;
+        const {item, body} = frame;
+        item.setAttribute('aria-label', name);
+        describe(item, description);
+        item.classList.toggle('at-work', atWork);
+        const rows = [element('div', 'frame-name', name)];
+        if (atWork) {
+          steps.split('\n').forEach((text, i) => {
+            const state = STEP_CLASSES[+states[i]];
+            const step = element('div', 'step ' + state, text);
+            step.prepend(element('span', 'tick', state === 'done' ? '\u2713' : ''));
+            rows.push(step);
+          });
+        } else {
+          rows.push(element('div', 'frame-waiting', waiting));
+        }
+        body.replaceChildren(...rows);
+        changed(milliseconds);
+      },
+      setCallNode(row, parentRow, name, state, stateText, moves, folded, x, level, milliseconds) {
+        const node = nodes.get(row) || newNode(row, parentRow);
+        const {item, box} = node;
+        item.setAttribute('aria-label', name);
+        describe(item, stateText);
+        item.setAttribute('aria-level', String(level + 1));
+        if (state === AT_WORK) item.setAttribute('aria-current', 'true');
+        else item.removeAttribute('aria-current');
+        box.className = 'call-box ' + STATE_CLASSES[state] + (folded ? ' folded' : '');
+        const open = name.indexOf('(');
+        const [head, args, sign] = box.children;
+        head.textContent = open > 0 ? name.slice(0, open) : name;
+        args.textContent = open > 0 ? name.slice(open) : '';
+        sign.textContent = state === FINISHED ? '\u2713 ' + moves : stateText;
+        Object.assign(node, {state, folded, x, level});
+        showExpanded(node);
+        changed(milliseconds);
+      },
+      removeCallNode(row, milliseconds) {
+        const node = nodes.get(row);
+        if (!node) return;
+        nodes.delete(row);
+        node.item.remove();
+        if (node.line) node.line.remove();
+        const parent = nodes.get(node.parentRow);
+        if (parent) showExpanded(parent);
+        changed(milliseconds);
+      },
+      setCallTreeExtent(width, levels, milliseconds) {
+        extent = {width: Math.max(width, 1), levels: Math.max(levels, 1)};
+        changed(milliseconds);
+      },
+    },
+  };
+}
