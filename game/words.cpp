@@ -172,6 +172,24 @@ Words wordsIn(const Language& language) {
     w.callAtWorkState = text(catalogueText("Picture", "当前调用"));
     //: A call of the tree that has finished, after %n moves
     w.finishedCall = counted(language, countedText("Picture", "已完成（%n步）"));
+
+    //: Told to a pupil whose move is not the recursion's next: the call %1 is in its step %2
+    //: (①, ②, ③), which is %3
+    w.whyThisMove = text(catalogueText("Practice", "现在是 %1 的第%2步：%3"));
+    //: Title of the box that refuses a lesson's prepared moment given by a link or command line
+    w.preparedMomentTitle = text(catalogueText("Practice", "无法打开准备好的练习"));
+    w.badDiscCount = text(catalogueText("Practice", "盘数必须是1到10之间的整数。"));
+    //: A position is given as the peg of each disc, smallest first
+    w.badPeg = text(catalogueText("Practice", "局面中每个盘子所在的柱子只能是1、2或3。"));
+    w.badPositionLength = text(catalogueText(
+        "Practice", "局面必须给出每个盘子所在的柱子，从最小的盘子开始，位数与盘数相同。"));
+    //: The one practice a link or command line may name is follow, following the recursion
+    w.unknownPractice = text(catalogueText("Practice", "练习方式只能是follow（跟着递归走）。"));
+    w.positionAndFollow = text(catalogueText("Practice", "局面和跟着递归走不能同时给出。"));
+    w.solvedPosition = text(catalogueText("Practice", "这个局面的盘子已经全部在3号柱上。"));
+    //: The names a link or command line may give: discs, position, practice
+    w.unknownField = text(catalogueText(
+        "Practice", "只能给出discs（盘数）、position（局面）和practice（练习方式），每样一次。"));
     return w;
 }
 

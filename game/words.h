@@ -83,6 +83,18 @@ struct Words {
     std::string openCall;
     std::string callAtWorkState;
     CountedWords finishedCall;  // %n the moves it made
+
+    // Practice.
+    std::string whyThisMove;  // %1 the call, %2 the step's sign, %3 the step
+    // A lesson's prepared moment that cannot be opened, and why.
+    std::string preparedMomentTitle;
+    std::string badDiscCount;
+    std::string badPeg;
+    std::string badPositionLength;
+    std::string unknownPractice;
+    std::string positionAndFollow;
+    std::string solvedPosition;
+    std::string unknownField;
 };
 
 // The game's words in `language`.

@@ -379,6 +379,50 @@ Marks of the recursion:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>现在是 %1 的第%2步：%3</source>
+        <extracomment>Told to a pupil whose move is not the recursion&apos;s next: the call %1 is in its step %2 (①, ②, ③), which is %3</extracomment>
+        <translation>Now %1 is in its step %2: %3</translation>
+    </message>
+    <message>
+        <source>无法打开准备好的练习</source>
+        <extracomment>Title of the box that refuses a lesson&apos;s prepared moment given by a link or command line</extracomment>
+        <translation>The prepared practice cannot be opened</translation>
+    </message>
+    <message>
+        <source>盘数必须是1到10之间的整数。</source>
+        <translation>The number of discs must be a whole number from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>局面中每个盘子所在的柱子只能是1、2或3。</source>
+        <extracomment>A position is given as the peg of each disc, smallest first</extracomment>
+        <translation>In a position, the peg of each disc can only be 1, 2 or 3.</translation>
+    </message>
+    <message>
+        <source>局面必须给出每个盘子所在的柱子，从最小的盘子开始，位数与盘数相同。</source>
+        <translation>A position gives the peg of each disc, smallest first: one digit for each disc.</translation>
+    </message>
+    <message>
+        <source>练习方式只能是follow（跟着递归走）。</source>
+        <extracomment>The one practice a link or command line may name is follow, following the recursion</extracomment>
+        <translation>The only practice that can be named is follow (Follow the recursion).</translation>
+    </message>
+    <message>
+        <source>局面和跟着递归走不能同时给出。</source>
+        <translation>A position and Follow the recursion cannot both be given.</translation>
+    </message>
+    <message>
+        <source>这个局面的盘子已经全部在3号柱上。</source>
+        <translation>In this position every disc is on peg 3 already.</translation>
+    </message>
+    <message>
+        <source>只能给出discs（盘数）、position（局面）和practice（练习方式），每样一次。</source>
+        <extracomment>The names a link or command line may give: discs, position, practice</extracomment>
+        <translation>Only discs (the number of discs), position and practice can be given, each once.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>单步演示或手工操作过程</source>
