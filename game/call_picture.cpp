@@ -9,17 +9,12 @@
 #include "history.h"
 #include "logs.h"
 #include "open_calls.h"
+#include "trace.h"
 
 namespace kestrom {
 
 namespace {
 
-// The events of a call of n discs: its line, then for one disc its move, otherwise the calls of
-// n - 1 discs around the move of disc n. Rows follow that order, so the calls a call makes are
-// found from its own row.
-int eventsOfCall(int n) {
-    return (1 << (n + 1)) - 2;
-}
 Int16 firstSubCall(Int16 row) {
     return to16(row + 1);
 }
@@ -105,7 +100,7 @@ void addCalls(const GameState& s, const Words& words, const std::vector<Int16>& 
     node.name = callName(words, e);
     node.level = level;
     const auto openAt = std::find(open.begin(), open.end(), row);
-    if (row > s.traceCursor) {
+    if (row > shownTraceRow(s)) {
         node.state = CallState::NotYetCalled;
         node.stateText = words.notYetCalled;
     } else if (openAt == open.end()) {
@@ -182,7 +177,7 @@ CallPicture callPicture(const GameState& s, const Words& words) {
     if (open.empty()) return picture;
     for (std::size_t i = 0; i < open.size(); ++i) {
         const bool atWork = i + 1 == open.size();
-        const int step = atWork ? s.traceEvents[s.traceCursor + 1][kPosition]
+        const int step = atWork ? s.traceEvents[shownTraceRow(s) + 1][kPosition]
                                 : s.traceEvents[open[i + 1]][kPosition];
         picture.frames.push_back(frameOf(s, words, open[i], step, atWork));
     }

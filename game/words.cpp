@@ -176,6 +176,18 @@ Words wordsIn(const Language& language) {
     //: Told to a pupil whose move is not the recursion's next: the call %1 is in its step %2
     //: (①, ②, ③), which is %3
     w.whyThisMove = text(catalogueText("Practice", "现在是 %1 的第%2步：%3"));
+    //: The practice line while a pupil solves a position: the least moves it needs
+    w.positionNeeds = counted(language, countedText("Practice", "这个局面最少需要%n步。"));
+    //: The box after following the recursion to the end: moves made %1, the least %2, moves
+    //: right at the first try %3, moves taken back %4, hints asked for %5
+    w.followSummary =
+        text(catalogueText("Practice",
+                           "跟着递归走完了：一共走了%1步（最少需要%2步），其中%3步一次走对，"
+                           "走错%4次，看了%5次提示。"));
+    //: The box after a position is solved: its least moves %1, moves made %2, hints asked for %3
+    w.positionSummary =
+        text(catalogueText("Practice", "这个局面最少需要%1步，你走了%2步，看了%3次提示。"));
+    w.practiceSummaryTitle = text(catalogueText("Practice", "练习结果"));
     //: Title of the box that refuses a lesson's prepared moment given by a link or command line
     w.preparedMomentTitle = text(catalogueText("Practice", "无法打开准备好的练习"));
     w.badDiscCount = text(catalogueText("Practice", "盘数必须是1到10之间的整数。"));

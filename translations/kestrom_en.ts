@@ -254,6 +254,22 @@ Marks of the recursion:<byte value="xd"/>
         <extracomment>The View menu&apos;s entry that shows the call stack and the call tree beside the board, and what a screen reader calls that panel</extracomment>
         <translation>Recursion picture</translation>
     </message>
+    <message>
+        <source>练习</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>跟着递归走</source>
+        <translation>Follow the recursion</translation>
+    </message>
+    <message>
+        <source>随机局面</source>
+        <translation>Random position</translation>
+    </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Copy link</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>
@@ -420,6 +436,28 @@ Marks of the recursion:<byte value="xd"/>
         <source>只能给出discs（盘数）、position（局面）和practice（练习方式），每样一次。</source>
         <extracomment>The names a link or command line may give: discs, position, practice</extracomment>
         <translation>Only discs (the number of discs), position and practice can be given, each once.</translation>
+    </message>
+    <message numerus="yes">
+        <source>这个局面最少需要%n步。</source>
+        <extracomment>The practice line while a pupil solves a position: the least moves it needs</extracomment>
+        <translation>
+            <numerusform>This position needs at least %n move.</numerusform>
+            <numerusform>This position needs at least %n moves.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>跟着递归走完了：一共走了%1步（最少需要%2步），其中%3步一次走对，走错%4次，看了%5次提示。</source>
+        <extracomment>The box after following the recursion to the end: moves made %1, the least %2, moves right at the first try %3, moves taken back %4, hints asked for %5</extracomment>
+        <translation>You followed the recursion to the end. Moves made: %1 (the least: %2). Right at the first try: %3. Moves taken back: %4. Hints: %5.</translation>
+    </message>
+    <message>
+        <source>这个局面最少需要%1步，你走了%2步，看了%3次提示。</source>
+        <extracomment>The box after a position is solved: its least moves %1, moves made %2, hints asked for %3</extracomment>
+        <translation>This position needed at least %1 moves. Moves made: %2. Hints: %3.</translation>
+    </message>
+    <message>
+        <source>练习结果</source>
+        <translation>Practice result</translation>
     </message>
 </context>
 <context>
