@@ -18,6 +18,8 @@
 
 namespace kestrom {
 
+class PracticeLine;
+
 // The window's controls, as the game names them. Index 0 of each array is unused.
 struct Controls {
     QMainWindow* window = nullptr;
@@ -31,6 +33,7 @@ struct Controls {
     QLabel* moveCounter = nullptr;
     LogBox* moveLogBox = nullptr;
     LogBox* strategyBox = nullptr;
+    PracticeLine* practiceLine = nullptr;  // along the bottom, kept while a practice is under way
     std::function<void(int)> discCountChosen;  // what a disc-count entry runs, given its index
     // Runs before a message box goes up. The box takes the mouse, so a disc held by the mouse
     // would never see its release and would stay where the pointer left it.
@@ -67,6 +70,7 @@ class QtBoardView : public BoardView {
     bool drawsCallMarks() const override { return callMarks_; }
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
+    void setPracticeLine(const std::string& line) override;
 
     // Whether the decomposition's open calls are marked; the game reads it at each step, so a
     // change is best made between games, as a benchmark compares the two.

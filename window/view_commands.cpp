@@ -57,6 +57,7 @@ void MainWindow::setTextSize(int percent) {
     settings_.textSize = percent;
     view_->setTextSize(percent);
     setBoardFonts(controls_, percent);
+    practiceLine_->setTextSize(percent);
     route([this, percent] {
         sizeTextControls(*view_, percent);
         fitWindowToText(percent);
@@ -78,7 +79,7 @@ void MainWindow::fitWindowToText(int percent) {
     const Twips& t = view_->twips();
     const QSize frame = frameGeometry().size() - size();
     QSize smallest(t.toPixelsX(outer.width()) - frame.width(),
-                   t.toPixelsY(outer.height()) - frame.height());
+                   t.toPixelsY(outer.height()) - frame.height() + practiceLine_->room());
     if (const QScreen* s = screen())
         smallest = smallest.boundedTo(s->availableGeometry().size() - frame);
     setMinimumSize(smallest.expandedTo(minimumSizeHint()));
