@@ -65,7 +65,9 @@ void MainWindow::showPracticeRoom() {
         practiceGrowth_ = std::max(0, grow);
         resize(width(), height() + practiceGrowth_);
     }
-    fitWindowToText(settings_.textSize);  // its smallest size keeps the line's room
+    // Larger texts set the window's smallest size, which keeps the line's room; at 100% there is
+    // none to keep.
+    if (settings_.textSize != kNormalTextSize) fitWindowToText(settings_.textSize);
     if (closing) {
         if (free && practiceGrowth_ > 0) resize(width(), height() - practiceGrowth_);
         practiceGrowth_ = 0;
