@@ -31,6 +31,8 @@ std::uint32_t randomSeed() {
 void MainWindow::createPracticeCommands() {
     practiceLine_ = new PracticeLine(controls_.client);
     controls_.practiceLine = practiceLine_;
+    // A screen reader names the line after the practice it serves.
+    practiceLine_->setAccessibleDescription(tr(kPracticeMenuCaption.source));
     random_.seed(randomSeed());
 
     auto* practice = new QMenu(tr(kPracticeMenuCaption.source), this);

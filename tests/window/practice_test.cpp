@@ -171,6 +171,8 @@ TEST_F(PracticeTest, FollowingFourDiscsSlipsGlideBackAndTheLineSaysWhy) {
     EXPECT_EQ(lineSeen(), "(hidden)") << "no practice, no line";
     EXPECT_TRUE(follow().empty());
     EXPECT_EQ(lineSeen(), "") << "kept for the practice, empty until a slip";
+    EXPECT_EQ(accessible(line(), QAccessible::Description).toStdString(),
+              english() ? "Practice" : "练习");
 
     std::vector<Box> last;
     int hints = 0;
