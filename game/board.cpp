@@ -10,6 +10,7 @@
 #include "logs.h"
 #include "moves.h"
 #include "open_calls.h"
+#include "practice.h"
 #include "screen_reader.h"
 
 namespace kestrom {
@@ -62,6 +63,7 @@ void buildBoard(GameState& s, BoardView& view) {
 }
 
 void newGame(GameState& s, BoardView& view, Int16 n) {
+    leavePractice(s, view);
     s.traceActive = false;  // a decomposition under way ends here, and its marks go first
     showOpenCalls(s, view);
     putBackLiftedDisc(s, view);
@@ -97,6 +99,21 @@ void newGame(GameState& s, BoardView& view, Int16 n) {
     s.traceActive = false;
     s.traceCursor = 0;
     startHistory(s.history);
+}
+
+void setPosition(GameState& s, BoardView& view, std::span<const Int16> pegOfDisc) {
+    for (int p = 1; p <= 3; ++p) s.pegStack[p][0] = 0;
+    // Largest first, so that each disc lands on the discs wider than it.
+    for (int label = 1; label <= s.discCount; ++label) {
+        const Int16 peg = pegOfDisc[std::size_t(s.discCount - label)];
+        const Int16 level = to16(s.pegStack[peg][0] + 1);
+        s.pegStack[peg][0] = level;
+        s.pegStack[peg][level] = to16(label);
+        s.discPeg[label] = peg;
+        s.discLevel[label] = level;
+        placeDisc(s, view, label, peg, level);
+        describeDisc(s, view, to16(label));
+    }
 }
 
 void chooseDiscCount(GameState& s, BoardView& view, Int16 index) {

@@ -1,6 +1,8 @@
 #pragma once
 // The board at start-up and at the start of every game.
 
+#include <span>
+
 #include "board_view.h"
 #include "game_state.h"
 
@@ -15,6 +17,10 @@ void buildBoard(GameState& s, BoardView& view);
 // forgets the steps made so far: none of them can be taken back any more.
 // Does not store n into discCount.
 void newGame(GameState& s, BoardView& view, Int16 n);
+
+// Moves the discs of the game just begun to `pegOfDisc` (the peg of each disc in play, smallest
+// first), each peg holding its discs largest first.
+void setPosition(GameState& s, BoardView& view, std::span<const Int16> pegOfDisc);
 
 // A disc-count menu entry: a new game with `index` discs (1 to 10).
 void chooseDiscCount(GameState& s, BoardView& view, Int16 index);

@@ -116,6 +116,11 @@ class BoardView {
     virtual void removeCallNode(int /*row*/) {}
     // The tree's size: `width` box widths across, `levels` levels down.
     virtual void setCallTreeExtent(float /*width*/, int /*levels*/) {}
+
+    // The line of the window kept for practice: what a pupil is told while practising (why a
+    // move was taken back, how many moves a position needs at least), read by a screen reader
+    // when it changes; empty outside practice and once a slip is put right.
+    virtual void setPracticeLine(const std::string& /*line*/) {}
 };
 
 }  // namespace kestrom

@@ -9,19 +9,12 @@
 #include "history.h"
 #include "logs.h"
 #include "open_calls.h"
+#include "trace.h"
 
 namespace kestrom {
 
 namespace {
 
-const char* const kStepSigns[] = {"", "①", "②", "③"};
-
-// The events of a call of n discs: its line, then for one disc its move, otherwise the calls of
-// n - 1 discs around the move of disc n. Rows follow that order, so the calls a call makes are
-// found from its own row.
-int eventsOfCall(int n) {
-    return (1 << (n + 1)) - 2;
-}
 Int16 firstSubCall(Int16 row) {
     return to16(row + 1);
 }
@@ -34,18 +27,8 @@ std::string callName(const Words& words, const Int16* e) {
                 {decimal(e[kCount]), decimal(e[kFrom]), decimal(e[kVia]), decimal(e[kTo])});
 }
 
-// Step `step` (1 to 3) of the call `e`, in words.
 std::string stepText(const Words& words, const Int16* e, int step) {
-    const Int16 n = e[kCount];
-    if (n == 1) return fill(words.onlyStep, {decimal(e[kFrom]), decimal(e[kTo])});
-    switch (step) {
-        case 1:
-            return fill(words.firstStep, {decimal(n - 1), decimal(e[kFrom]), decimal(e[kVia])});
-        case 2:
-            return fill(words.middleStep, {decimal(n), decimal(e[kFrom]), decimal(e[kTo])});
-        default:
-            return fill(words.lastStep, {decimal(n - 1), decimal(e[kVia]), decimal(e[kTo])});
-    }
+    return callStepText(words, e[kCount], e[kFrom], e[kVia], e[kTo], step);
 }
 
 // The frame of open call `row`, which is in step `step`: the step the next event belongs to for
@@ -58,15 +41,15 @@ CallFrame frameOf(const GameState& s, const Words& words, Int16 row, int step, b
     frame.atWork = atWork;
     const std::string doing = stepText(words, e, step);
     if (!atWork) {
-        frame.waiting = fill(words.waitingInStep, {kStepSigns[step]});
-        frame.description = fill(words.waitingDescription, {kStepSigns[step], doing});
+        frame.waiting = fill(words.waitingInStep, {stepSign(step)});
+        frame.description = fill(words.waitingDescription, {stepSign(step), doing});
         return frame;
     }
-    frame.description = fill(words.workingDescription, {kStepSigns[step], doing});
+    frame.description = fill(words.workingDescription, {stepSign(step), doing});
     frame.stepCount = e[kCount] == 1 ? 1 : 3;
     for (int i = 1; i <= frame.stepCount; ++i) {
         CallStep& line = frame.steps[i - 1];
-        line.text = std::string(kStepSigns[i]) + " " + stepText(words, e, i);
+        line.text = std::string(stepSign(i)) + " " + stepText(words, e, i);
         line.state = i < step ? StepState::Done : i == step ? StepState::UnderWay : StepState::ToDo;
     }
     return frame;
@@ -117,7 +100,7 @@ void addCalls(const GameState& s, const Words& words, const std::vector<Int16>& 
     node.name = callName(words, e);
     node.level = level;
     const auto openAt = std::find(open.begin(), open.end(), row);
-    if (row > s.traceCursor) {
+    if (row > shownTraceRow(s)) {
         node.state = CallState::NotYetCalled;
         node.stateText = words.notYetCalled;
     } else if (openAt == open.end()) {
@@ -171,13 +154,30 @@ void showNodes(std::vector<CallNode>& shown, const std::vector<CallNode>& nodes,
 
 }  // namespace
 
+const char* stepSign(int step) {
+    static const char* const kSigns[] = {"", "①", "②", "③"};
+    return step >= 1 && step <= 3 ? kSigns[step] : "";
+}
+
+std::string callStepText(const Words& words, int n, int from, int via, int to, int step) {
+    if (n == 1) return fill(words.onlyStep, {decimal(from), decimal(to)});
+    switch (step) {
+        case 1:
+            return fill(words.firstStep, {decimal(n - 1), decimal(from), decimal(via)});
+        case 2:
+            return fill(words.middleStep, {decimal(n), decimal(from), decimal(to)});
+        default:
+            return fill(words.lastStep, {decimal(n - 1), decimal(via), decimal(to)});
+    }
+}
+
 CallPicture callPicture(const GameState& s, const Words& words) {
     CallPicture picture;
     const std::vector<Int16> open = openCallRows(s);
     if (open.empty()) return picture;
     for (std::size_t i = 0; i < open.size(); ++i) {
         const bool atWork = i + 1 == open.size();
-        const int step = atWork ? s.traceEvents[s.traceCursor + 1][kPosition]
+        const int step = atWork ? s.traceEvents[shownTraceRow(s) + 1][kPosition]
                                 : s.traceEvents[open[i + 1]][kPosition];
         picture.frames.push_back(frameOf(s, words, open[i], step, atWork));
     }

@@ -9,6 +9,7 @@
 // one folded box. A step therefore costs the same at the start of a ten-disc decomposition as
 // at its end.
 
+#include <string>
 #include <vector>
 
 #include "board_view.h"
@@ -28,6 +29,12 @@ struct CallPicture {
 };
 
 CallPicture callPicture(const GameState& s, const Words& words);
+
+// The sign of step 1 to 3 of a call: ①, ② or ③.
+const char* stepSign(int step);
+// Step `step` of call tolvar(n,from,via,to) in words: for n > 1, ① the top n - 1 discs to the
+// spare peg, ② disc n to the target, ③ the n - 1 discs onto it; for one disc, its one move.
+std::string callStepText(const Words& words, int n, int from, int via, int to, int step);
 
 // Brings the view's picture to the decomposition as it stands, telling it only what changed;
 // outside a decomposition it shows the picture's note. Nothing for a view that draws none.

@@ -51,6 +51,24 @@ struct CallMarks {
     Int16 count = 0;             // open calls; the last of them is the call at work
     std::uint16_t discs = 0;     // bit i: disc label i is marked
     Int16 pegRoles[4] = {};      // peg p in the call at work: 1 source, 2 spare, 3 target; 0 none
+    bool linesTinted = true;     // the rows' lines are tinted in the strategy box
+};
+
+// A pupil's practice: following the recursion move by move, or solving a position, with what
+// the summary at the end reports.
+struct Practice {
+    enum class Kind : std::uint8_t {
+        None,
+        Follow,   // every move must be the recursion's next; another is taken back and explained
+        Position  // a position to bring onto peg 3, with its least moves shown
+    };
+    Kind kind = Kind::None;
+    std::int32_t reached = 0;   // the most moves made so far: a move past it is a new one
+    std::int32_t firstTry = 0;  // new moves right at the first try
+    std::int32_t slips = 0;     // moves taken back for not being the recursion's next
+    std::int32_t hints = 0;
+    bool slipped = false;    // the pupil has slipped on the move now due
+    std::int32_t least = 0;  // a position's least moves when it was set
 };
 
 // What the recursion picture shows, as the window was last told: a step tells it only what
@@ -118,6 +136,9 @@ struct GameState {
     Int16 traceEvents[kTraceRows + 1][8] = {};  // one row per call or move, see TraceColumn
     CallMarks callMarks;                        // the open calls as the window marks them
     CallPictureShown callPicture;               // the recursion picture as the window shows it
+    Practice practice;                          // the practice under way, if any
+    std::string practiceLine;                   // the practice line as shown
+    std::vector<Int16> lastRandomPosition;      // the random position drawn last, smallest first
     History history;  // the steps since the last new game, for taking them back
 };
 

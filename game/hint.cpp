@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logs.h"
+#include "practice.h"
 
 namespace kestrom {
 
@@ -35,13 +36,14 @@ HintMove nextMoveToPegThree(const GameState& s) {
     return shortestWayToPegThree(pegOfDisc);
 }
 
-void showHint(const GameState& s, BoardView& view) {
+void showHint(GameState& s, BoardView& view) {
     if (s.discCount == 0) {
         view.showMessage(view.words().chooseDiscCount, view.words().noteTitle);
         return;
     }
     const Words& words = view.words();
     const HintMove hint = nextMoveToPegThree(s);
+    practiceHintAsked(s);
     if (hint.remaining == 0) {
         view.showMessage(words.allOnPegThree, words.hintTitle);
         return;

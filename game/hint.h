@@ -23,7 +23,7 @@ HintMove shortestWayToPegThree(std::span<const Int16> pegOfDisc);
 // The same for the discs in play.
 HintMove nextMoveToPegThree(const GameState& s);
 
-// Shows the hint in a message box; changes nothing.
-void showHint(const GameState& s, BoardView& view);
+// Shows the hint in a message box; changes nothing on the board (practice counts it).
+void showHint(GameState& s, BoardView& view);
 
 }  // namespace kestrom

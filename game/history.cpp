@@ -10,6 +10,7 @@
 #include "logs.h"
 #include "moves.h"
 #include "open_calls.h"
+#include "practice.h"
 #include "screen_reader.h"
 #include "trace.h"
 
@@ -104,6 +105,7 @@ void undoStep(GameState& s, BoardView& view) {
     cutLog(s.strategyLog, view, Control::StrategyBox, step.strategyLogSize);
     showMoveCount(s, view);
     showOpenCalls(s, view);
+    practiceStepRetraced(s, view);
 }
 
 void redoStep(GameState& s, BoardView& view) {
@@ -123,6 +125,7 @@ void redoStep(GameState& s, BoardView& view) {
             decompositionStep(s, view);
             break;
     }
+    practiceStepRetraced(s, view);
 }
 
 }  // namespace kestrom

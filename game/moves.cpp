@@ -10,6 +10,7 @@
 #include "keyboard.h"
 #include "logs.h"
 #include "open_calls.h"
+#include "practice.h"
 #include "screen_reader.h"
 
 namespace kestrom {
@@ -100,7 +101,12 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
         refuse(s, view, label, view.words().duringDecomposition, view.words().warningTitle);
         return;
     }
+    if (!practiceAllows(s, view, label, fromPeg, toPeg)) {
+        putBack(s, view, label);  // not the recursion's next move: the line says which is
+        return;
+    }
     makeMove(s, view, label, fromPeg, toPeg);
+    practiceMoveMade(s, view);
 }
 
 void makeMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {

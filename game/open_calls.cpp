@@ -9,6 +9,7 @@
 #include "call_picture.h"
 #include "logs.h"
 #include "screen_reader.h"
+#include "trace.h"
 
 namespace kestrom {
 
@@ -29,18 +30,20 @@ const std::string& roleText(const Words& words, Int16 role) {
 
 // The lines of the calls that closed or opened, and the line of the call at work if it changed:
 // the calls both have in common, outermost first, keep their marks.
-void markLines(const CallMarks& was, const std::vector<Int16>& rows, BoardView& view) {
+// While a pupil follows the recursion the box holds no tree, and no line is tinted (`tint`).
+void markLines(const CallMarks& was, const std::vector<Int16>& rows, bool tint, BoardView& view) {
     const Words& words = view.words();
     const int before = was.count, now = int(rows.size());
     int same = 0;
-    while (same < before && same < now && was.rows[same] == rows[std::size_t(same)]) ++same;
-    for (int i = same; i < before; ++i)
+    if (was.linesTinted == tint)
+        while (same < before && same < now && was.rows[same] == rows[std::size_t(same)]) ++same;
+    for (int i = same; i < before && was.linesTinted; ++i)
         view.markStrategyLine(traceLine(words, was.rows[i]), LineMark::None);
-    for (int i = same; i < now; ++i)
+    for (int i = same; i < now && tint; ++i)
         view.markStrategyLine(traceLine(words, rows[std::size_t(i)]),
                               i == now - 1 ? LineMark::CallAtWork : LineMark::OpenCall);
     // A call at work before and after, but not the same one: one of them is a call in common.
-    if (same > 0 && (same == before) != (same == now))
+    if (tint && same > 0 && (same == before) != (same == now))
         view.markStrategyLine(traceLine(words, rows[std::size_t(same - 1)]),
                               same == now ? LineMark::CallAtWork : LineMark::OpenCall);
 }
@@ -71,10 +74,35 @@ void markPegs(GameState& s, const Int16 (&roles)[4], BoardView& view) {
 
 }  // namespace
 
+bool followingTheRecursion(const GameState& s) {
+    return s.practice.kind == Practice::Kind::Follow && s.discCount > 0 &&
+           s.moveCount < (1 << s.discCount) - 1;
+}
+
+Int16 shownTraceRow(const GameState& s) {
+    if (!followingTheRecursion(s)) return s.traceCursor;
+    // Down from the top call to the move now due: the first 2^(n-1) - 1 moves of a call are its
+    // first sub-call, the next its move of disc n, the rest its second sub-call.
+    long k = s.moveCount + 1;
+    int row = 1, n = s.discCount;
+    while (n > 1) {
+        const long half = 1L << (n - 1);
+        if (k == half) return to16(row + eventsOfCall(n - 1));  // the first sub-call's last row
+        if (k < half) {
+            row += 1;
+        } else {
+            k -= half;
+            row += 2 + eventsOfCall(n - 1);
+        }
+        --n;
+    }
+    return to16(row);  // the line of the one-disc call whose move is due
+}
+
 std::vector<Int16> openCallRows(const GameState& s) {
     std::vector<Int16> rows;
-    const Int16 k = s.traceCursor;
-    if (!s.traceActive || k < 1 || k > s.traceCount) return rows;
+    const Int16 k = shownTraceRow(s);
+    if ((!s.traceActive && !followingTheRecursion(s)) || k < 1 || k > s.traceCount) return rows;
     const Int16* e = s.traceEvents[k];
     Int16 atWork = e[kKind] == kCallEvent ? k : e[kParent];
     if (e[kKind] == kMoveEvent && e[kPosition] == 1) {
@@ -106,7 +134,9 @@ void showOpenCalls(GameState& s, BoardView& view) {
     const Int16 wasAtWork = shown.count == 0 ? 0 : shown.rows[shown.count - 1];
     const bool sameCall = atWork == wasAtWork && int(rows.size()) == shown.count;
 
-    markLines(shown, rows, view);
+    const bool tint = !followingTheRecursion(s);
+    markLines(shown, rows, tint, view);
+    shown.linesTinted = tint;
     shown.count = Int16(rows.size());
     std::copy(rows.begin(), rows.end(), shown.rows);
     if (sameCall) return;

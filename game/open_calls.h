@@ -16,8 +16,17 @@
 
 namespace kestrom {
 
-// The rows of the calls open once the rows up to traceCursor have been shown, outermost first:
-// none before the first row, after the last, or when no decomposition runs.
+// Whether a pupil follows the recursion by hand and has moves still to make: the calls open
+// before the move now due are marked as in a decomposition.
+bool followingTheRecursion(const GameState& s);
+
+// The last row of the trace shown: traceCursor in a decomposition; while a pupil follows the
+// recursion, the row before the move now due, as a decomposition would have shown it.
+Int16 shownTraceRow(const GameState& s);
+
+// The rows of the calls open once the rows up to shownTraceRow have been shown, outermost first:
+// none before the first row, after the last, or when neither a decomposition runs nor a pupil
+// follows the recursion.
 std::vector<Int16> openCallRows(const GameState& s);
 
 // Brings the marks on the board and in the strategy box, and the recursion picture, to the open

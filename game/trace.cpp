@@ -66,6 +66,13 @@ void planRecursionTrace(GameState& s, Int16 n, Int16 from, Int16 via, Int16 to, 
     planRecursionTrace(s, fewer, via, from, to, second);
 }
 
+void planDecomposition(GameState& s) {
+    s.traceCount = 0;
+    recordEvent(s, kCallEvent, s.discCount, 1, 2, 3, 1, 0);
+    planRecursionTrace(s, s.discCount, 1, 2, 3, 1);
+    s.traceCursor = 0;
+}
+
 void showTraceEvent(GameState& s, BoardView& view, Int16 k) {
     if (k < 1 || k > s.traceCount) {
         view.showMessage(view.words().decompositionFinished, view.words().noteTitle);
@@ -93,10 +100,7 @@ void decompositionStep(GameState& s, BoardView& view) {
     }
     if (!s.traceActive) {
         newGame(s, view, s.discCount);
-        s.traceCount = 0;
-        recordEvent(s, kCallEvent, s.discCount, 1, 2, 3, 1, 0);
-        planRecursionTrace(s, s.discCount, 1, 2, 3, 1);
-        s.traceCursor = 0;
+        planDecomposition(s);
         s.traceActive = true;
         resetLog(s.strategyLog, view, Control::StrategyBox, view.words().traceHeader);
     }

@@ -96,6 +96,10 @@ Words wordsIn(const Language& language) {
         "    Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。\r\n"
         "    Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。\r\n"
         "    F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。\r\n"
+        "    Ctrl+F6  跟着递归走：按递归的顺序亲手一步一步移动盘子；"
+        "不是递归下一步的移动会被退回，练习行说明现在该走哪一步。\r\n"
+        "    Ctrl+F5  随机局面：摆出一个还没有完成的随机局面，"
+        "练习行写着它最少需要几步；把所有盘子移到3号柱。\r\n"
         "    F10  递归图：在棋盘旁边显示或隐藏递归分解的调用栈和调用树；点击树中已开始的调用，"
         "分解退回到这个调用开始的那一步。\r\n"
         "    Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。\r\n"
@@ -172,6 +176,36 @@ Words wordsIn(const Language& language) {
     w.callAtWorkState = text(catalogueText("Picture", "当前调用"));
     //: A call of the tree that has finished, after %n moves
     w.finishedCall = counted(language, countedText("Picture", "已完成（%n步）"));
+
+    //: Told to a pupil whose move is not the recursion's next: the call %1 is in its step %2
+    //: (①, ②, ③), which is %3
+    w.whyThisMove = text(catalogueText("Practice", "现在是 %1 的第%2步：%3"));
+    //: The practice line while a pupil solves a position: the least moves it needs
+    w.positionNeeds = counted(language, countedText("Practice", "这个局面最少需要%n步。"));
+    //: The box after following the recursion to the end: moves made %1, the least %2, moves
+    //: right at the first try %3, moves taken back %4, hints asked for %5
+    w.followSummary =
+        text(catalogueText("Practice",
+                           "跟着递归走完了：一共走了%1步（最少需要%2步），其中%3步一次走对，"
+                           "走错%4次，看了%5次提示。"));
+    //: The box after a position is solved: its least moves %1, moves made %2, hints asked for %3
+    w.positionSummary =
+        text(catalogueText("Practice", "这个局面最少需要%1步，你走了%2步，看了%3次提示。"));
+    w.practiceSummaryTitle = text(catalogueText("Practice", "练习结果"));
+    //: Title of the box that refuses a lesson's prepared moment given by a link or command line
+    w.preparedMomentTitle = text(catalogueText("Practice", "无法打开准备好的练习"));
+    w.badDiscCount = text(catalogueText("Practice", "盘数必须是1到10之间的整数。"));
+    //: A position is given as the peg of each disc, smallest first
+    w.badPeg = text(catalogueText("Practice", "局面中每个盘子所在的柱子只能是1、2或3。"));
+    w.badPositionLength = text(catalogueText(
+        "Practice", "局面必须给出每个盘子所在的柱子，从最小的盘子开始，位数与盘数相同。"));
+    //: The one practice a link or command line may name is follow, following the recursion
+    w.unknownPractice = text(catalogueText("Practice", "练习方式只能是follow（跟着递归走）。"));
+    w.positionAndFollow = text(catalogueText("Practice", "局面和跟着递归走不能同时给出。"));
+    w.solvedPosition = text(catalogueText("Practice", "这个局面的盘子已经全部在3号柱上。"));
+    //: The names a link or command line may give: discs, position, practice
+    w.unknownField = text(catalogueText(
+        "Practice", "只能给出discs（盘数）、position（局面）和practice（练习方式），每样一次。"));
     return w;
 }
 

@@ -83,6 +83,22 @@ struct Words {
     std::string openCall;
     std::string callAtWorkState;
     CountedWords finishedCall;  // %n the moves it made
+
+    // Practice.
+    std::string whyThisMove;     // %1 the call, %2 the step's sign, %3 the step
+    CountedWords positionNeeds;  // the practice line of a position: %n least moves
+    std::string followSummary;   // %1 moves made, %2 least, %3 right first time, %4 slips, %5 hints
+    std::string positionSummary;  // %1 least moves, %2 moves made, %3 hints
+    std::string practiceSummaryTitle;
+    // A lesson's prepared moment that cannot be opened, and why.
+    std::string preparedMomentTitle;
+    std::string badDiscCount;
+    std::string badPeg;
+    std::string badPositionLength;
+    std::string unknownPractice;
+    std::string positionAndFollow;
+    std::string solvedPosition;
+    std::string unknownField;
 };
 
 // The game's words in `language`.

@@ -94,6 +94,8 @@
     Shift+F5  自动演示：按所选速度连续执行单步演示，直到演示结束；再按一次停止。<byte value="xd"/>
     Shift+F6  自动分解：按所选速度连续执行单步分解，直到分解结束；再按一次停止。<byte value="xd"/>
     F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。<byte value="xd"/>
+    Ctrl+F6  跟着递归走：按递归的顺序亲手一步一步移动盘子；不是递归下一步的移动会被退回，练习行说明现在该走哪一步。<byte value="xd"/>
+    Ctrl+F5  随机局面：摆出一个还没有完成的随机局面，练习行写着它最少需要几步；把所有盘子移到3号柱。<byte value="xd"/>
     F10  递归图：在棋盘旁边显示或隐藏递归分解的调用栈和调用树；点击树中已开始的调用，分解退回到这个调用开始的那一步。<byte value="xd"/>
     Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。<byte value="xd"/>
     Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。<byte value="xd"/>
@@ -111,6 +113,8 @@ Other keys:<byte value="xd"/>
     Shift+F5  Run the demonstration: shows one move after another at the chosen speed until the demonstration ends; press again to stop.<byte value="xd"/>
     Shift+F6  Run the recursion: shows one step after another at the chosen speed until the recursion ends; press again to stop.<byte value="xd"/>
     F12  Hint: the next move of the shortest way from here to peg 3.<byte value="xd"/>
+    Ctrl+F6  Follow the recursion: move the discs yourself, one move of the recursion after another; a move that is not the recursion&apos;s next is taken back, and the practice line says which move is due.<byte value="xd"/>
+    Ctrl+F5  Random position: sets out a random unsolved position, with the least moves it needs on the practice line; bring every disc onto peg 3.<byte value="xd"/>
     F10  Recursion picture: shows or hides the call stack and the call tree of the recursion beside the board; click a call of the tree that has begun to take the recursion back to the step at which it began.<byte value="xd"/>
     Ctrl+Z  Undo: takes back the last step, a move by hand or a step of the demonstration or of the recursion.<byte value="xd"/>
     Ctrl+Y or Ctrl+Shift+Z  Redo: makes the step taken back again.<byte value="xd"/>
@@ -254,6 +258,22 @@ Marks of the recursion:<byte value="xd"/>
         <extracomment>The View menu&apos;s entry that shows the call stack and the call tree beside the board, and what a screen reader calls that panel</extracomment>
         <translation>Recursion picture</translation>
     </message>
+    <message>
+        <source>练习</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>跟着递归走</source>
+        <translation>Follow the recursion</translation>
+    </message>
+    <message>
+        <source>随机局面</source>
+        <translation>Random position</translation>
+    </message>
+    <message>
+        <source>复制链接</source>
+        <translation>Copy link</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>
@@ -376,6 +396,72 @@ Marks of the recursion:<byte value="xd"/>
             <numerusform>finished (%n move)</numerusform>
             <numerusform>finished (%n moves)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>现在是 %1 的第%2步：%3</source>
+        <extracomment>Told to a pupil whose move is not the recursion&apos;s next: the call %1 is in its step %2 (①, ②, ③), which is %3</extracomment>
+        <translation>Now %1 is in its step %2: %3</translation>
+    </message>
+    <message>
+        <source>无法打开准备好的练习</source>
+        <extracomment>Title of the box that refuses a lesson&apos;s prepared moment given by a link or command line</extracomment>
+        <translation>The prepared practice cannot be opened</translation>
+    </message>
+    <message>
+        <source>盘数必须是1到10之间的整数。</source>
+        <translation>The number of discs must be a whole number from 1 to 10.</translation>
+    </message>
+    <message>
+        <source>局面中每个盘子所在的柱子只能是1、2或3。</source>
+        <extracomment>A position is given as the peg of each disc, smallest first</extracomment>
+        <translation>In a position, the peg of each disc can only be 1, 2 or 3.</translation>
+    </message>
+    <message>
+        <source>局面必须给出每个盘子所在的柱子，从最小的盘子开始，位数与盘数相同。</source>
+        <translation>A position gives the peg of each disc, smallest first: one digit for each disc.</translation>
+    </message>
+    <message>
+        <source>练习方式只能是follow（跟着递归走）。</source>
+        <extracomment>The one practice a link or command line may name is follow, following the recursion</extracomment>
+        <translation>The only practice that can be named is follow (Follow the recursion).</translation>
+    </message>
+    <message>
+        <source>局面和跟着递归走不能同时给出。</source>
+        <translation>A position and Follow the recursion cannot both be given.</translation>
+    </message>
+    <message>
+        <source>这个局面的盘子已经全部在3号柱上。</source>
+        <translation>In this position every disc is on peg 3 already.</translation>
+    </message>
+    <message>
+        <source>只能给出discs（盘数）、position（局面）和practice（练习方式），每样一次。</source>
+        <extracomment>The names a link or command line may give: discs, position, practice</extracomment>
+        <translation>Only discs (the number of discs), position and practice can be given, each once.</translation>
+    </message>
+    <message numerus="yes">
+        <source>这个局面最少需要%n步。</source>
+        <extracomment>The practice line while a pupil solves a position: the least moves it needs</extracomment>
+        <translation>
+            <numerusform>This position needs at least %n move.</numerusform>
+            <numerusform>This position needs at least %n moves.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>跟着递归走完了：一共走了%1步（最少需要%2步），其中%3步一次走对，走错%4次，看了%5次提示。</source>
+        <extracomment>The box after following the recursion to the end: moves made %1, the least %2, moves right at the first try %3, moves taken back %4, hints asked for %5</extracomment>
+        <translation>You followed the recursion to the end. Moves made: %1 (the least: %2). Right at the first try: %3. Moves taken back: %4. Hints: %5.</translation>
+    </message>
+    <message>
+        <source>这个局面最少需要%1步，你走了%2步，看了%3次提示。</source>
+        <extracomment>The box after a position is solved: its least moves %1, moves made %2, hints asked for %3</extracomment>
+        <translation>This position needed at least %1 moves. Moves made: %2. Hints: %3.</translation>
+    </message>
+    <message>
+        <source>练习结果</source>
+        <translation>Practice result</translation>
     </message>
 </context>
 <context>

@@ -58,12 +58,16 @@ void MainWindow::setCallPicture(bool on) {
 }
 
 void MainWindow::placeCallPicture() {
-    if (!picture_ || picture_->isHidden()) return;
+    if (!picture_ || picture_->isHidden()) {
+        if (practiceLine_) practiceLine_->leaveRight(0);
+        return;
+    }
     const QWidget* client = controls_.client;
     const int width = std::clamp(client->width() - boardLeast_, CallPicturePanel::kLeastWidth,
                                  CallPicturePanel::wantedWidth(settings_.textSize));
     picture_->setGeometry(client->width() - width, 0, width, client->height());
     picture_->raise();
+    if (practiceLine_) practiceLine_->leaveRight(width);
 }
 
 void MainWindow::keepOnScreen() {

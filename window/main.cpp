@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "desktop_entry.h"
 #include "fonts.h"
@@ -31,10 +33,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     kestrom::setUpFonts();
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // takes the arguments Qt knows out of argv
     kestrom::presentAsDesktopEntry(KESTROM_DESKTOP_ID);
     kestrom::installTranslations("kestrom");
     kestrom::MainWindow form;
     form.show();
+    // A lesson's prepared moment, once the window stands with its start-up board.
+    std::vector<std::string> arguments;
+    for (int k = 1; k < argc; ++k)
+        arguments.push_back(QString::fromLocal8Bit(argv[k]).toStdString());
+    form.openCommandLine(arguments);
     return app.exec();
 }

@@ -67,6 +67,7 @@ void MainWindow::createMenu() {
     createKeyboardCommands(begin);
     createHistoryCommands(begin);
     createRunCommands(solve, resolve);
+    createPracticeCommands();
     createViewCommands();
 
     // Ends the program at once, whatever game or demonstration is under way.

@@ -215,6 +215,7 @@ void MainWindow::route(const std::function<void()>& handler) {
     handler();
     view_->flushText();
     showHistoryState();
+    showPracticeRoom();
 }
 
 }  // namespace kestrom

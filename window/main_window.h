@@ -6,12 +6,17 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "auto_run_timer.h"
 #include "call_picture_panel.h"
 #include "game_state.h"
+#include "practice_line.h"
 #include "qt_board_view.h"
 #include "view_settings.h"
 
@@ -30,6 +35,13 @@ class MainWindow : public QMainWindow {
     // How the board is shown: text size, glides and the runs' pace, as last chosen.
     const ViewSettings& viewSettings() const { return settings_; }
 
+    // Opens the moment a lesson prepared on the command line ("--discs 5 --position 13312",
+    // "--discs 4 --practice follow"), given the arguments after the program's name once Qt has
+    // taken its own. A malformed one is explained in the game's box and the board stays.
+    void openCommandLine(const std::vector<std::string>& arguments);
+    // The random positions of 随机局面 drawn anew from `seed`: one seed, one series of positions.
+    void seedRandomPositions(std::uint32_t seed) { random_.seed(seed); }
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -44,6 +56,11 @@ class MainWindow : public QMainWindow {
     void createHistoryCommands(QMenu* begin);
     // The View menu: glides, the text size and full screen.
     void createViewCommands();
+    // The Practice menu and the practice line.
+    void createPracticeCommands();
+    // Keeps the practice line's room while a practice is under way, growing the window by it
+    // where the screen allows, and lays the board out in the rest.
+    void showPracticeRoom();
     // An entry of `menu` (or, with none, a shortcut of the whole window) that stops a running
     // demonstration and then gives the game's command.
     QAction* addCommand(QMenu* menu, const char* name, const QString& caption, QKeySequence key,
@@ -90,6 +107,10 @@ class MainWindow : public QMainWindow {
     ViewSettings settings_;
     bool maximizedBeforeFullScreen_ = false;
     bool loaded_ = false;
+    PracticeLine* practiceLine_ = nullptr;
+    int practiceRoom_ = 0;    // the pixels of the line's room the board was last laid out with
+    int practiceGrowth_ = 0;  // the pixels the window grew by to make that room
+    std::mt19937 random_;     // draws the random positions
 };
 
 }  // namespace kestrom

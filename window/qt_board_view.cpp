@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "glide.h"
+#include "practice_line.h"
 #include "text_size.h"
 
 namespace kestrom {
@@ -225,8 +226,10 @@ float QtBoardView::windowWidth() const {
     return twips_.fromPixelsX(c_.window->frameGeometry().width() - panel);
 }
 
+// The board lays out in the window above the practice line's room, as if the window ended there.
 float QtBoardView::windowHeight() const {
-    return twips_.fromPixelsY(c_.window->frameGeometry().height());
+    const int room = c_.practiceLine ? c_.practiceLine->room() : 0;
+    return twips_.fromPixelsY(c_.window->frameGeometry().height() - room);
 }
 
 void QtBoardView::showMessage(const std::string& body, const std::string& title) {
@@ -271,6 +274,10 @@ void QtBoardView::removeCallNode(int row) {
 }
 void QtBoardView::setCallTreeExtent(float width, int levels) {
     if (picture_) picture_->setExtent(width, levels);
+}
+
+void QtBoardView::setPracticeLine(const std::string& line) {
+    if (c_.practiceLine) c_.practiceLine->say(QString::fromStdString(line));
 }
 
 void QtBoardView::flushText() {

@@ -19,6 +19,8 @@
 
 namespace kestrom {
 
+class PracticeLine;
+
 // The window's controls, as the game names them. Index 0 of each array is unused.
 struct Controls {
     QMainWindow* window = nullptr;
@@ -32,6 +34,7 @@ struct Controls {
     QLabel* moveCounter = nullptr;
     LogBox* moveLogBox = nullptr;
     LogBox* strategyBox = nullptr;
+    PracticeLine* practiceLine = nullptr;  // along the bottom, kept while a practice is under way
     std::function<void(int)> discCountChosen;  // what a disc-count entry runs, given its index
     // Runs before a message box goes up. The box takes the mouse, so a disc held by the mouse
     // would never see its release and would stay where the pointer left it.
@@ -80,6 +83,7 @@ class QtBoardView : public BoardView {
     // The panel that draws the recursion picture; while it shows, the board has the window's
     // width less the panel's (see windowWidth).
     void setCallPicturePanel(CallPicturePanel* panel) { picture_ = panel; }
+    void setPracticeLine(const std::string& line) override;
 
     // Whether the decomposition's open calls are marked; the game reads it at each step, so a
     // change is best made between games, as a benchmark compares the two.

@@ -62,6 +62,7 @@ void MainWindow::setTextSize(int percent) {
     view_->setTextSize(percent);
     setBoardFonts(controls_, percent);
     picture_->setTextSize(percent);
+    practiceLine_->setTextSize(percent);
     route([this, percent] {
         sizeTextControls(*view_, percent);
         fitWindowToText(percent);
@@ -89,7 +90,7 @@ void MainWindow::fitWindowToText(int percent) {
     if (percent != kNormalTextSize) {
         const QSizeF outer = smallestWindowForText(*view_, controls_, percent);
         smallest = QSize(t.toPixelsX(outer.width()) - frame.width(),
-                         t.toPixelsY(outer.height()) - frame.height());
+                         t.toPixelsY(outer.height()) - frame.height() + practiceLine_->room());
         boardLeast_ = smallest.width();
     }
     if (picture) smallest.rwidth() += CallPicturePanel::kLeastWidth;

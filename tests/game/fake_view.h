@@ -76,6 +76,8 @@ class FakeView : public BoardView {
         treeLevels = levels;
     }
 
+    void setPracticeLine(const std::string& line) override { practiceLines.push_back(line); }
+
     FakeControl& at(Control c, int index);
     const FakeControl& at(Control c, int index) const;
     bool exists(Control c, int index) const { return controls_.count({c, index}) != 0; }
@@ -94,8 +96,9 @@ class FakeView : public BoardView {
     // The words the game writes: Chinese, the catalogue's source, unless a test changes them.
     Words wordsInUse = wordsIn(sourceLanguage());
     std::string pictureNote;
-    std::vector<CallFrame> callFrames;  // top call first
-    std::map<int, CallNode> callNodes;  // by row
+    std::vector<std::string> practiceLines;  // each practice line told, in order
+    std::vector<CallFrame> callFrames;       // top call first
+    std::map<int, CallNode> callNodes;       // by row
     float treeWidth = 0;
     int treeLevels = 0;
 
