@@ -41,6 +41,10 @@ EMSCRIPTEN_KEEPALIVE void kestrom_land_glide() {
     window->landGlide();
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_open_address_moment() {
+    window->openAddressMoment();
+}
+
 EMSCRIPTEN_KEEPALIVE void kestrom_full_screen_changed() {
     window->fullScreenChanged();
 }

@@ -9,6 +9,7 @@ var KestromPage = (function () {
   const menuBar = kestromMenuBar(game);
   const messageBox = kestromMessageBox(game, menuBar);
   const view = kestromView(game);
+  const practice = kestromPractice(game);
 
   // Keys go to the message box while it is up, to the menus while they have the focus, and
   // otherwise, wherever the focus is, to the game when they are its own, whose action then
@@ -34,7 +35,7 @@ var KestromPage = (function () {
     if (!tickTimer) game.call('kestrom_tick');
   }
 
-  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, {
+  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, practice, {
     scheduleTick(milliseconds) {
       clearTimeout(tickTimer);
       tickDelay = milliseconds;

@@ -44,6 +44,7 @@ class WebBoardView : public BoardView {
     bool drawsCallMarks() const override { return true; }
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
+    void setPracticeLine(const std::string& line) override;
 
     // Glides the disc's picture when moves glide, for as long as the step it belongs to allows.
     void glideDisc(const Glide& glide) override;
