@@ -55,9 +55,10 @@ PageWindow::PageWindow(bool english)
 
     placeDesignedControls(*view_, caption(catalogueText("MainWindow", "1号")));
     route([this] { buildBoard(*state_, *view_); });
-    applyViewSettings();            // as the user left them last time
-    resized();                      // the first display lays the board out for the page's size
-    page::openAddressMomentSoon();  // and then the page is ready
+    applyViewSettings();  // as the user left them last time
+    resized();            // the first display lays the board out for the page's size
+    // The address's prepared moment opens next, and from then on the page answers.
+    page::openAddressMomentSoon();
 }
 
 void PageWindow::command(int id) {
