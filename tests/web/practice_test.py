@@ -376,15 +376,18 @@ class CopyLink(PageTest):
     def test_the_link_opens_the_board_as_it_stands_again(self):
         page = self.page
         base = page.driver.current_url.split("#")[0]
-        # (how the board is set, the fields after '#')
+        # (how the board is set, the fields after '#' (None: the random position's), the board
+        # the link opens (None: the same))
         rows = [
-            (lambda p: p.choose_discs(3), "discs=3"),
-            (lambda p: (p.choose_discs(3), p.press("F7"), p.press("F9")), "discs=3&position=311"),
+            (lambda p: p.choose_discs(3), "discs=3", None),
+            (lambda p: (p.choose_discs(3), p.press("F7"), p.press("F9")), "discs=3&position=311",
+             None),
+            # Following the recursion starts again from the first move.
             (lambda p: (p.choose_discs(4), p.press("Control+F6"), p.press("F7"), p.press("F8")),
-             "discs=4&practice=follow"),
-            (lambda p: (p.choose_discs(7), p.press("Control+F5")), None),
+             "discs=4&practice=follow", "1: 4 3 2 1 | 2: | 3:"),
+            (lambda p: (p.choose_discs(7), p.press("Control+F5")), None, None),
         ]
-        for setup, fields in rows:
+        for setup, fields, opens in rows:
             with self.subTest(fields=fields):
                 page = open_at(self.page, "")
                 setup(page)
@@ -399,7 +402,7 @@ class CopyLink(PageTest):
                                          "history.length]")[:2], [link, "not reloaded"])
                 self.assertEqual(page.board(), board, "the board stays")
                 page = open_at(self.page, link[len(base):])
-                self.assertEqual(page.board(), board, "the link opens the same board")
+                self.assertEqual(page.board(), opens or board, "the board the link opens")
                 if line:  # a position to solve is that again; a slip is not kept
                     self.assertEqual(practice_line(page), line if "position" in fields else "")
 
