@@ -45,6 +45,10 @@ EMSCRIPTEN_KEEPALIVE void kestrom_go_back_to_call(int row) {
     window->goBackToCall(row);
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_open_address_moment() {
+    window->openAddressMoment();
+}
+
 EMSCRIPTEN_KEEPALIVE void kestrom_full_screen_changed() {
     window->fullScreenChanged();
 }

@@ -10,6 +10,7 @@ var KestromPage = (function () {
   const messageBox = kestromMessageBox(game, menuBar);
   const view = kestromView(game);
   const picture = kestromCallPicture(game, board);
+  const practice = kestromPractice(game);
 
   // Keys go to the message box while it is up, to the menus while they have the focus, and
   // otherwise, wherever the focus is, to the game when they are its own, whose action then
@@ -35,7 +36,7 @@ var KestromPage = (function () {
     if (!tickTimer) game.call('kestrom_tick');
   }
 
-  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, picture.calls, {
+  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, picture.calls, practice, {
     // The picture's boxes are as large as their text.
     setTextSize(percent) {
       board.setTextSize(percent);

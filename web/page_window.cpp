@@ -8,6 +8,7 @@
 #include "designed_controls.h"
 #include "dragging.h"
 #include "page_language.h"
+#include "page_practice_calls.h"
 #include "page_settings.h"
 #include "resize.h"
 #include "window_design.h"
@@ -56,7 +57,8 @@ PageWindow::PageWindow(bool english)
     route([this] { buildBoard(*state_, *view_); });
     applyViewSettings();  // as the user left them last time
     resized();            // the first display lays the board out for the page's size
-    page::boardReady();
+    // The address's prepared moment opens next, and from then on the page answers.
+    page::openAddressMomentSoon();
 }
 
 void PageWindow::command(int id) {
@@ -112,6 +114,7 @@ void PageWindow::route(const std::function<void()>& handler) {
     handler();
     view_->flushText();
     menu_.refresh();
+    reservePracticeLine();
 }
 
 }  // namespace kestrom

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ class PageWindow {
     void tick();
     // A display frame while a disc glides, at `now` on the page's clock.
     void glideFrame(double now) { view_->glideFrame(now); }
+    // Opens the prepared moment of the page's address, once the page has started.
+    void openAddressMoment();
     // Any other key or press on the page: a gliding disc lands before it acts.
     void landGlide() { view_->landGlide(); }
     // The page entered or left the browser's full screen.
@@ -44,6 +47,10 @@ class PageWindow {
     void goBackToCall(int row);
 
   private:
+    // The Practice menu, the board's link, and the practice line's room.
+    void createPracticeMenu();
+    void copyLink();
+    void reservePracticeLine();
     void createMenu();
     void createKeyboardCommands(int gameMenu);
     void createHistoryCommands(int gameMenu);
@@ -81,6 +88,8 @@ class PageWindow {
     int glidesEntry_ = -1;
     int fullScreenEntry_ = -1;
     int callPictureEntry_ = -1;
+    std::mt19937 random_;  // random positions to solve
+    bool practiceLineReserved_ = false;
 };
 
 }  // namespace kestrom

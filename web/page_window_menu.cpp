@@ -54,6 +54,7 @@ void PageWindow::createMenu() {
     createKeyboardCommands(game);
     createHistoryCommands(game);
     createRunCommands(solve, resolve);
+    createPracticeMenu();
     // The desktop's quit command has no entry here: a page is closed with its tab, and the View
     // menu, which comes before it on the desktop, ends the menu bar.
     createViewMenu();

@@ -44,6 +44,7 @@ class WebBoardView : public BoardView {
     bool drawsCallMarks() const override { return true; }
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
+    void setPracticeLine(const std::string& line) override;
 
     // The recursion picture is kept up to date while hidden too, so that showing it draws what
     // the page already holds.

@@ -14,6 +14,7 @@
       dragged by the mouse (real mouse moves, one a frame), in turns;
   (f) the layouts one step of the text size costs, with the solution listed in its box;
   (g)-(i) the recursion picture beside the board (bench_picture.py).
+  (j) practice at 10 discs played by the peg keys (bench_practice_page.py).
 
 Usage: bench_page.py <kestrom.html> <web_listing_native>
 """
@@ -26,6 +27,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from kestrom_page import Page, file_url, page_alone  # noqa: E402
 import bench_picture  # noqa: E402
+from bench_practice_page import practice_moves  # noqa: E402
 
 RUNS = 15
 GOAL_SIZE = 1 << 20
@@ -316,6 +318,7 @@ def main():
         glide_against_drag(browser, page_url)
         text_size_layouts(browser, page_url)
         bench_picture.run(browser, page_url)
+        practice_moves(browser, page_url)
 
 
 if __name__ == "__main__":

@@ -44,6 +44,10 @@ CHINESE_MENU = """开始游戏
   单步分解 F6
   ----
   自动分解 Shift+F6 [ ]
+练习
+  跟着递归走 Control+F6
+  随机局面 Control+F5
+  复制链接
 视图
   移动动画 [x]
   放大 Control+= Control+Plus
@@ -90,6 +94,10 @@ Recursion
   Show next step F6
   ----
   Run the recursion Shift+F6 [ ]
+Practice
+  Follow the recursion Control+F6
+  Random position Control+F5
+  Copy link
 View
   Moves glide [x]
   Larger text Control+= Control+Plus
