@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListView>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "call_frame_delegate.h"
 #include "call_stack_model.h"
@@ -101,7 +103,7 @@ void CallPicturePanel::setTextSize(int percent) {
     stack_->setFont(songFont(points, false));
     note_->setFont(songFont(points, false));
     tree_->setBaseFont(songFont(points, false));
-    fitStack();
+    fitStack(true);
 }
 
 void CallPicturePanel::setNote(const std::string& note) {
@@ -138,16 +140,21 @@ void CallPicturePanel::land() {
 
 // The stack takes the height of its frames, up to a share of the panel that leaves the tree room
 // for a few levels; beyond that it scrolls, keeping the call at work in view.
-void CallPicturePanel::fitStack() {
+void CallPicturePanel::fitStack(bool remeasure) {
+    const int rows = frames_->rowCount();
+    const int known = remeasure ? 0 : std::min(rows, int(frameHeights_.size()));
+    frameHeights_.resize(std::size_t(rows));
+    for (int row = known; row < rows; ++row)
+        frameHeights_[std::size_t(row)] = stack_->sizeHintForRow(row);
     int height = 2 * stack_->frameWidth();
-    for (int row = 0; row < frames_->rowCount(); ++row) height += stack_->sizeHintForRow(row);
+    for (const int h : frameHeights_) height += h;
     stack_->setFixedHeight(std::min(height, this->height() * 11 / 20));
     if (frames_->rowCount() > 0) stack_->scrollTo(frames_->index(frames_->rowCount() - 1));
 }
 
 void CallPicturePanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitStack();
+    fitStack(event->size().width() != event->oldSize().width());
 }
 
 void CallPicturePanel::setFrameCount(int count) {
@@ -175,6 +182,8 @@ void CallPicturePanel::setFrame(int depth, const CallFrame& frame) {
     change();
     frames_->setFrame(depth, frame);
     emit delegate_->sizeHintChanged(frames_->index(depth));
+    if (depth < int(frameHeights_.size()))
+        frameHeights_[std::size_t(depth)] = stack_->sizeHintForRow(depth);
     fitStack();
 }
 

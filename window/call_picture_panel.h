@@ -10,6 +10,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "call_picture_parts.h"
 #include "words.h"
@@ -53,7 +54,9 @@ class CallPicturePanel : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void fitStack();
+    // The stack takes the height of its frames: `remeasure` measures each frame again (its font
+    // or width changed); otherwise the heights kept from when each frame was told serve.
+    void fitStack(bool remeasure = false);
     // A change comes: the first of a step starts a movement from where everything is drawn.
     void change();
     double arrival(int row) const;
@@ -68,7 +71,8 @@ class CallPicturePanel : public QWidget {
     QLabel* note_;
     std::function<bool()> moves_;
     QVariantAnimation movement_;
-    int arrivingFrom_ = 1 << 30;  // frames from this depth on are coming in
+    int arrivingFrom_ = 1 << 30;     // frames from this depth on are coming in
+    std::vector<int> frameHeights_;  // each frame's height as last measured, by depth
 };
 
 }  // namespace kestrom
