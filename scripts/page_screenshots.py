@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Takes the README's pictures of the page in headless Chromium, played as a user plays it: a game
 of five discs dragged by mouse in Chinese, and a decomposition of three discs under way in
-English, the box that grew scrolled to its newest line.
+English, the box that grew scrolled to its newest line, and the recursion picture beside a
+decomposition of four discs.
 
 Usage: scripts/page_screenshots.py <kestrom.html> <folder for the pictures>
 """
@@ -54,6 +55,14 @@ def main():
         # The recursion tree at its newest line, as a pupil following it sees it.
         scroll_to_end(page, ENGLISH.strategy)
         shoot(page, os.path.join(out, "page-en.png"))
+
+        # The recursion picture beside the board: four discs, twelve events in.
+        page = Page(browser, url).open_in("zh")
+        page.choose_discs(4)
+        page.press("F10")
+        for _ in range(12):
+            page.press("F6")
+        shoot(page, os.path.join(out, "page-picture.png"))
 
 if __name__ == "__main__":
     main()

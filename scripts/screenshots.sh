@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real Kestrom under a virtual display, played as a user
 # plays it (menu clicks, function keys, mouse drags): the board during a game, the optimal
-# solution listed, and a recursion decomposition in progress, in Chinese and in English. Given
+# solution listed, a recursion decomposition in progress, in Chinese and in English, with the
+# recursion picture beside it, and a pupil's slip while following the recursion. Given
 # the page too, also takes it in headless Chromium (scripts/page_screenshots.py).
 # Usage: scripts/screenshots.sh <folder holding Kestrom> <folder for the pictures> [kestrom.html]
 # Needs xvfb, xauth, xdotool and imagemagick (scripts/setup.sh screenshots installs them).
@@ -150,6 +151,27 @@ for locale in C.UTF-8 en_US.UTF-8; do
     if [ "$locale" = C.UTF-8 ]; then shoot decomposition; else shoot decomposition-en; fi
     stop
 done
+
+# The recursion picture (视图 > 递归图, F10) beside a decomposition of four discs, twelve events
+# in: the stack of open calls and the tree of calls, the call at work marked on both and on its
+# discs.
+start
+chooseDiscs 4
+key F10
+for _ in $(seq 12); do key F6; done
+eval "$(xdotool getwindowgeometry --shell "$window")" # the window grew for the picture
+shoot picture
+stop
+
+# Following the recursion by hand (练习 > 跟着递归走, Ctrl+F6), three discs: the first move right,
+# then a slip, taken back and explained on the practice line.
+start
+chooseDiscs 3
+key ctrl+F6
+key F7 F9 # disc 1 onto peg 3: the recursion's first move
+key F9 F8 # disc 1 on to peg 2: legal, but not the recursion's next move
+shoot practice
+stop
 
 # The page, in Chinese and in English.
 if [ -n "$page" ]; then

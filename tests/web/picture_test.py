@@ -201,6 +201,9 @@ class Layout(PictureTest):
     def check_layout(self, what, below=False):
         page = self.page
         page.wait_for_landing()
+        # The boxes read where they stay, not on their way there.
+        page.wait_until(lambda: page.js("return !document.querySelector('#callPicture.moving');"),
+                        "the picture's movement to end")
         page.js("return new Promise(r => requestAnimationFrame(() => setTimeout(r)));")
         things = page.js(view_test.LAYOUT_JS)
         panel = self.panel_rect()
@@ -317,7 +320,10 @@ class Movement(ClockedPage):
     def step_that_moves(self, give):
         """Gives steps (with `give`) until one moves a box; returns what it moved."""
         for _ in range(30):
+            shown = self.page.strategy()
             give()
+            # The key reaches the game in its own time: the step is read once its line is shown.
+            self.page.wait_until(lambda: self.page.strategy() != shown, "the step to be shown")
             moved = self.moved()
             if moved:
                 return moved
