@@ -106,15 +106,16 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setOpacity(arrived);
     painter->translate(0, -(1 - arrived) * option.rect.height());
     const QRect box = option.rect.adjusted(pad, pad, -pad, 0);
-    painter->setPen(QPen(f->atWork ? QColor(0, 0, 0) : QColor(120, 120, 120), f->atWork ? 2 : 1));
-    painter->setBrush(f->atWork ? atWorkColour() : QColor(255, 255, 255));
+    // The call at work is edged in its discs' colour, and its step under way filled with it.
+    painter->setPen(QPen(f->atWork ? atWorkColour() : QColor(120, 120, 120), f->atWork ? 3 : 1));
+    painter->setBrush(f->atWork ? QColor(255, 246, 214) : QColor(255, 255, 255));
     painter->drawRect(box.adjusted(0, 0, -1, -1));
     int y = box.top() + pad / 2;
     for (const Line& line : linesOf(*f, option.font, width)) {
         const int h = lineHeight(option.font, line, width);
         const QRect at(box.left() + pad, y, width, h);
         if (line.state == StepState::UnderWay)
-            painter->fillRect(at.adjusted(-pad / 2, 0, pad / 2, 0), QColor(255, 255, 255));
+            painter->fillRect(at.adjusted(-pad / 2, 0, pad / 2, 0), atWorkColour());
         painter->setFont(lineFont(option.font, line));
         painter->setPen(line.state == StepState::Done ? QColor(0, 110, 0) : QColor(0, 0, 0));
         painter->drawText(at, kTextFlags, line.text);

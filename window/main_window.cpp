@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include "board.h"
 #include "dragging.h"
@@ -63,9 +64,12 @@ MainWindow::MainWindow()
     createCallPicture();
     createMenu();
     const Twips& t = view_->twips();
-    resize(t.toPixelsX(kDesignedClientWidth) +
-               (settings_.callPicture ? CallPicturePanel::wantedWidth(kNormalTextSize) : 0),
-           t.toPixelsY(kDesignedClientHeight) + menuBar()->sizeHint().height());
+    int width = t.toPixelsX(kDesignedClientWidth) +
+                (settings_.callPicture ? CallPicturePanel::wantedWidth(kNormalTextSize) : 0);
+    // With the picture beside the board, the window is as wide as the screen allows at most.
+    if (const QScreen* s = screen(); s && settings_.callPicture)
+        width = std::min(width, s->availableGeometry().width());
+    resize(width, t.toPixelsY(kDesignedClientHeight) + menuBar()->sizeHint().height());
 
     route([this] { buildBoard(*state_, *view_); });
     if (settings_.textSize != kNormalTextSize) setTextSize(settings_.textSize);

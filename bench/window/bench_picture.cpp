@@ -100,26 +100,32 @@ void shownAndHidden(int runs) {
     report("(h) F6 x2045 at 10 discs", on, off, "shown", "hidden", "at most 1.5");
 }
 
-// Counts the ticks of the picture's movement and the call tree's paints while it moves.
+// Counts the frames of the picture's movement (each new place of its boxes) and those the call
+// tree was painted in before the next one came: a frame is painted once at most. The last frame
+// of a movement is painted after the movement has ended, and counts too.
 class MovementFrames : public QObject {
   public:
-    MovementFrames(QWidget* tree, QVariantAnimation* movement) : movement_(movement) {
+    MovementFrames(QWidget* tree, QVariantAnimation* movement) {
         tree->installEventFilter(this);
-        connect(movement, &QVariantAnimation::valueChanged, this, [this] {
-            if (movement_->state() == QAbstractAnimation::Running) ++frames;
+        connect(movement, &QVariantAnimation::valueChanged, this, [this, movement] {
+            if (movement->state() != QAbstractAnimation::Running) return;
+            ++frames;
+            waiting_ = true;
         });
     }
     int frames = 0, painted = 0;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && movement_->state() == QAbstractAnimation::Running)
+        if (event->type() == QEvent::Paint && waiting_) {
             ++painted;
+            waiting_ = false;
+        }
         return false;
     }
 
   private:
-    QVariantAnimation* movement_;
+    bool waiting_ = false;  // a frame of the movement not painted yet
 };
 
 void duringARun(int milliseconds) {
