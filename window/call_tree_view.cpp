@@ -185,6 +185,7 @@ void CallTreeView::fit() {
     const double scale = std::clamp(room / std::max(1.0, natural), kLeastScale, 1.0);
     QFont f = baseFont_;
     f.setPointSizeF(baseFont_.pointSizeF() * scale);
+    if (f != font()) texts_.clear();
     setFont(f);
     boxSizes(f, boxWidth_, boxHeight_);
     unit_ = boxWidth_ / kBoxShare;
@@ -267,14 +268,28 @@ void CallTreeView::drawBox(QPainter& p, const Box& box, QRect r) const {
     text.setHeight(m.lineSpacing());
     p.setPen(ink);
     for (const QString& l : {first, second, sign}) {
-        p.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, l);
+        drawCentred(p, text, l);
         text.translate(0, m.lineSpacing());
     }
     if (n.folded) {
         p.setPen(QColor(60, 60, 60));
-        p.drawText(QRect(r.left(), r.bottom() + 1, r.width(), m.lineSpacing()),
-                   Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("…"));
+        drawCentred(p, QRect(r.left(), r.bottom() + 1, r.width(), m.lineSpacing()),
+                    QStringLiteral("…"));
     }
+}
+
+void CallTreeView::drawCentred(QPainter& p, const QRect& r, const QString& text) const {
+    if (text.isEmpty()) return;
+    auto at = texts_.find(text);
+    if (at == texts_.end()) {
+        at = texts_.insert(text, QStaticText(text));
+        at->setTextFormat(Qt::PlainText);
+        at->prepare(QTransform(), font());
+    }
+    const QSizeF size = at->size();
+    p.drawStaticText(QPointF(r.center().x() + 0.5 - size.width() / 2,
+                             r.top() + (r.height() - size.height()) / 2),
+                     *at);
 }
 
 QAccessible::Id CallTreeView::accessibleItem(int row) const {

@@ -10,6 +10,8 @@
 // where they were drawn to their new places as the panel's movement goes (see setProgress).
 
 #include <QAccessible>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -68,6 +70,9 @@ class CallTreeView : public QWidget {
     // view.
     void fit();
     void drawBox(QPainter& p, const Box& box, QRect r) const;
+    // Draws `text` centred in `r`, laid out once for the tree's font and kept: the boxes' few
+    // texts are drawn again at every frame of a movement.
+    void drawCentred(QPainter& p, const QRect& r, const QString& text) const;
 
     QScrollArea* area_;
     std::function<void(int)> clicked_;
@@ -80,6 +85,7 @@ class CallTreeView : public QWidget {
     double unit_ = 1;  // pixels per box width
     double levelHeight_ = 1;
     int boxWidth_ = 1, boxHeight_ = 1;
+    mutable QHash<QString, QStaticText> texts_;  // laid out in the tree's font, by text
 };
 
 }  // namespace kestrom
