@@ -209,6 +209,11 @@ void showCallPicture(GameState& s, BoardView& view) {
     shown.frames = picture.frames;
 }
 
+void redrawCallPicture(GameState& s, BoardView& view) {
+    s.callPicture = CallPictureShown{};  // nothing told: the next showing tells everything
+    showCallPicture(s, view);
+}
+
 void goBackToCall(GameState& s, BoardView& view, Int16 row) {
     if (!s.traceActive || row < 1 || row > s.traceCursor || s.traceEvents[row][kKind] != kCallEvent)
         return;

@@ -40,6 +40,10 @@ std::string callStepText(const Words& words, int n, int from, int via, int to, i
 // outside a decomposition it shows the picture's note. Nothing for a view that draws none.
 void showCallPicture(GameState& s, BoardView& view);
 
+// Tells a view that has just begun to draw the picture (one that was hidden and drew nothing,
+// now shown and empty) the whole picture as it stands.
+void redrawCallPicture(GameState& s, BoardView& view);
+
 // Takes the decomposition back to the event at which call `row` opened, exactly as that many
 // undos would; redo brings it forward again step by step. Nothing for a row that is not a call
 // already shown in the decomposition under way.

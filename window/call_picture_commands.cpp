@@ -38,6 +38,7 @@ void MainWindow::setCallPicture(bool on) {
     if (callPictureEntry_) callPictureEntry_->setChecked(on);
     if (on == !picture_->isHidden()) return;
     const int panel = on ? CallPicturePanel::wantedWidth(settings_.textSize) : picture_->width();
+    if (!on) picture_->clear();  // hidden, it is told nothing, and shown, told all afresh
     picture_->setVisible(on);
     fitWindowToText(settings_.textSize);
     // A window of its own size grows by the panel's width, and shrinks back by it, as far as the
@@ -51,7 +52,10 @@ void MainWindow::setCallPicture(bool on) {
         keepOnScreen();
     }
     placeCallPicture();
-    route([this] { layOutBoard(*state_, *view_); });
+    route([this, on] {
+        if (on) redrawCallPicture(*state_, *view_);
+        layOutBoard(*state_, *view_);
+    });
     if (settings_.callPicture == on) return;
     settings_.callPicture = on;
     rememberSettings();

@@ -201,4 +201,11 @@ void CallPicturePanel::setExtent(float width, int levels) {
     tree_->setExtent(width, levels);
 }
 
+void CallPicturePanel::clear() {
+    land();
+    setFrameCount(0);
+    const std::vector<int> rows = tree_->rows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) tree_->removeNode(*row);
+}
+
 }  // namespace kestrom

@@ -38,6 +38,8 @@ class CallPicturePanel : public QWidget {
     void setNode(const CallNode& node);
     void removeNode(int row);
     void setExtent(float width, int levels);
+    // Forgets every frame and box: the panel hides and draws nothing until it is told again.
+    void clear();
 
     // Gives the headings, the frames, the boxes and the note their size at `percent`.
     void setTextSize(int percent);

@@ -71,8 +71,9 @@ class QtBoardView : public BoardView {
     bool drawsCallMarks() const override { return callMarks_; }
     void markDisc(int label, const std::string& description) override;
     void markStrategyLine(int line, LineMark mark) override;
-    // The recursion picture is kept up to date while hidden too, so showing it replays nothing.
-    bool drawsCallPicture() const override { return picture_ != nullptr; }
+    // The recursion picture is drawn while its panel shows; hidden, it costs a step nothing, and
+    // once shown again it is told the whole picture (redrawCallPicture).
+    bool drawsCallPicture() const override { return picture_ && !picture_->isHidden(); }
     void setCallPictureNote(const std::string& note) override;
     void setCallFrameCount(int count) override;
     void setCallFrame(int depth, const CallFrame& frame) override;

@@ -65,7 +65,7 @@ class FakeView : public BoardView {
     void markStrategyLine(int line, LineMark mark) override;
 
     // The recursion picture, kept as it was told; a step told out of order throws.
-    bool drawsCallPicture() const override { return true; }
+    bool drawsCallPicture() const override { return drawsPicture; }
     void setCallPictureNote(const std::string& note) override { pictureNote = note; }
     void setCallFrameCount(int count) override;
     void setCallFrame(int depth, const CallFrame& frame) override;
@@ -95,6 +95,7 @@ class FakeView : public BoardView {
     std::string brokenPromise;
     // The words the game writes: Chinese, the catalogue's source, unless a test changes them.
     Words wordsInUse = wordsIn(sourceLanguage());
+    bool drawsPicture = true;  // whether the game tells this window the recursion picture
     std::string pictureNote;
     std::vector<std::string> practiceLines;  // each practice line told, in order
     std::vector<CallFrame> callFrames;       // top call first

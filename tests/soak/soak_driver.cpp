@@ -23,6 +23,9 @@ using test::Message;
 
 Driver::Driver() : board_(std::make_unique<test::Board>(9000, 7500)) {
     board_->view.onMessage = [this](const Message& m) { atMessage(m); };
+    // The soak checks the board and the boxes; the recursion picture has tests of its own, and
+    // building it at every one of a long soak's events would only slow the soak down.
+    board_->view.drawsPicture = false;
 }
 
 std::string Driver::run(const Event& e) {
