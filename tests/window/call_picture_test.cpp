@@ -185,6 +185,24 @@ TEST_F(CallPictureTest, AFoldedCallIsACollapsedItem) {
     EXPECT_EQ(tree, pictured());
 }
 
+// Hidden, the picture is told nothing; shown again, it pictures the decomposition as it stands,
+// and goes on from there; hidden and shown outside one, it shows its note alone.
+TEST_F(CallPictureTest, ShownAgainItPicturesTheDecompositionAsItStands) {
+    chooseDiscs(5);
+    for (int k = 0; k < 12; ++k) action("decompositionStep")->trigger();
+    action("callPicture")->trigger();  // hidden
+    for (int k = 0; k < 17; ++k) action("decompositionStep")->trigger();
+    action("callPicture")->trigger();  // shown
+    EXPECT_EQ(heard(), pictured());
+    action("decompositionStep")->trigger();
+    EXPECT_EQ(heard(), pictured());
+    action("callPicture")->trigger();
+    action("startAgain")->trigger();
+    action("callPicture")->trigger();
+    EXPECT_TRUE(note()->isVisibleTo(panel()));
+    EXPECT_EQ(callPicture(state(), wordsIn(installedLanguage())).frames.size(), 0u);
+}
+
 // Outside a decomposition the panel shows its one line alone: before the first step, and again
 // once the decomposition is left by starting again or by taking every step back.
 TEST_F(CallPictureTest, OutsideADecompositionOnlyTheNoteShows) {
