@@ -172,8 +172,11 @@ std::string callStepText(const Words& words, int n, int from, int via, int to, i
 }
 
 CallPicture callPicture(const GameState& s, const Words& words) {
+    return callPicture(s, words, openCallRows(s));
+}
+
+CallPicture callPicture(const GameState& s, const Words& words, const std::vector<Int16>& open) {
     CallPicture picture;
-    const std::vector<Int16> open = openCallRows(s);
     if (open.empty()) return picture;
     for (std::size_t i = 0; i < open.size(); ++i) {
         const bool atWork = i + 1 == open.size();
@@ -187,8 +190,12 @@ CallPicture callPicture(const GameState& s, const Words& words) {
 }
 
 void showCallPicture(GameState& s, BoardView& view) {
+    if (view.drawsCallPicture()) showCallPicture(s, view, openCallRows(s));
+}
+
+void showCallPicture(GameState& s, BoardView& view, const std::vector<Int16>& open) {
     if (!view.drawsCallPicture()) return;
-    const CallPicture picture = callPicture(s, view.words());
+    const CallPicture picture = callPicture(s, view.words(), open);
     CallPictureShown& shown = s.callPicture;
     const bool pictured = !picture.frames.empty();
     if (pictured == shown.noteShown) {  // the note comes or goes; at start-up it comes

@@ -29,6 +29,8 @@ struct CallPicture {
 };
 
 CallPicture callPicture(const GameState& s, const Words& words);
+// The same from the open calls' rows, as openCallRows gives them.
+CallPicture callPicture(const GameState& s, const Words& words, const std::vector<Int16>& open);
 
 // The sign of step 1 to 3 of a call: ①, ② or ③.
 const char* stepSign(int step);
@@ -39,6 +41,8 @@ std::string callStepText(const Words& words, int n, int from, int via, int to, i
 // Brings the view's picture to the decomposition as it stands, telling it only what changed;
 // outside a decomposition it shows the picture's note. Nothing for a view that draws none.
 void showCallPicture(GameState& s, BoardView& view);
+// The same from the open calls' rows already read, as the marks read them for the same step.
+void showCallPicture(GameState& s, BoardView& view, const std::vector<Int16>& open);
 
 // Tells a view that has just begun to draw the picture (one that was hidden and drew nothing,
 // now shown and empty) the whole picture as it stands.

@@ -126,9 +126,10 @@ int traceLine(const Words& words, Int16 row) {
 }
 
 void showOpenCalls(GameState& s, BoardView& view) {
-    showCallPicture(s, view);
+    if (!view.drawsCallMarks() && !view.drawsCallPicture()) return;
+    const std::vector<Int16> rows = openCallRows(s);  // read once for the picture and the marks
+    showCallPicture(s, view, rows);
     if (!view.drawsCallMarks()) return;
-    const std::vector<Int16> rows = openCallRows(s);
     CallMarks& shown = s.callMarks;
     const Int16 atWork = rows.empty() ? 0 : rows.back();
     const Int16 wasAtWork = shown.count == 0 ? 0 : shown.rows[shown.count - 1];
