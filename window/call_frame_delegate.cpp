@@ -75,23 +75,52 @@ int padding(const QFont& font) {
 
 }  // namespace
 
+// A frame's lines laid out for one font and width, each with its height.
+struct CallFrameDelegate::Layout {
+    CallFrame frame;
+    QFont font;
+    int width = -1;
+    std::vector<Line> lines;
+    std::vector<int> heights;
+    int height = 0;  // of the lines together
+};
+
 CallFrameDelegate::CallFrameDelegate(QObject* parent, std::function<double(int)> arrival)
     : QStyledItemDelegate(parent), arrival_(std::move(arrival)) {}
+
+CallFrameDelegate::~CallFrameDelegate() = default;
 
 QColor CallFrameDelegate::atWorkColour() {
     return QColor(255, 200, 0);
 }
 
+const CallFrameDelegate::Layout& CallFrameDelegate::layoutOf(const QStyleOptionViewItem& option,
+                                                             const QModelIndex& index) const {
+    const CallFrame& f = *frameAt(index);
+    const int width = textWidth(option, padding(option.font));
+    const auto row = std::size_t(index.row());
+    if (layouts_.size() <= row) layouts_.resize(row + 1);
+    std::unique_ptr<Layout>& kept = layouts_[row];
+    if (kept && kept->width == width && kept->frame == f && kept->font == option.font) return *kept;
+    kept = std::make_unique<Layout>();
+    kept->frame = f;
+    kept->font = option.font;
+    kept->width = width;
+    kept->lines = linesOf(f, option.font, width);
+    for (const Line& line : kept->lines) {
+        kept->heights.push_back(lineHeight(option.font, line, width));
+        kept->height += kept->heights.back();
+    }
+    return *kept;
+}
+
 QSize CallFrameDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    const CallFrame* f = frameAt(index);
-    if (!f) return {};
+    if (!frameAt(index)) return {};
     const int pad = padding(option.font);
-    const int width = textWidth(option, pad);
-    int height = 3 * pad;  // the gap above the box, and the box's padding
-    for (const Line& line : linesOf(*f, option.font, width))
-        height += lineHeight(option.font, line, width);
-    return {width + 4 * pad, height};
+    const Layout& laid = layoutOf(option, index);
+    // the gap above the box, and the box's padding
+    return {laid.width + 4 * pad, 3 * pad + laid.height};
 }
 
 void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -99,7 +128,7 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const CallFrame* f = frameAt(index);
     if (!f) return;
     const int pad = padding(option.font);
-    const int width = textWidth(option, pad);
+    const Layout& laid = layoutOf(option, index);
     painter->save();
     // A frame coming into the stack slides down out of the one that made it, and fades in.
     const double arrived = arrival_ ? std::clamp(arrival_(index.row()), 0.0, 1.0) : 1.0;
@@ -111,9 +140,10 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setBrush(f->atWork ? QColor(255, 246, 214) : QColor(255, 255, 255));
     painter->drawRect(box.adjusted(0, 0, -1, -1));
     int y = box.top() + pad / 2;
-    for (const Line& line : linesOf(*f, option.font, width)) {
-        const int h = lineHeight(option.font, line, width);
-        const QRect at(box.left() + pad, y, width, h);
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        const Line& line = laid.lines[i];
+        const int h = laid.heights[i];
+        const QRect at(box.left() + pad, y, laid.width, h);
         if (line.state == StepState::UnderWay)
             painter->fillRect(at.adjusted(-pad / 2, 0, pad / 2, 0), atWorkColour());
         painter->setFont(lineFont(option.font, line));

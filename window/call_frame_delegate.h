@@ -4,8 +4,11 @@
 // on the colour of the marks on its discs, and for any other call the one line saying which step
 // it waits in. Long lines wrap to the list's width, so that large text stays in view.
 
+#include <QFont>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace kestrom {
 
@@ -13,6 +16,7 @@ class CallFrameDelegate : public QStyledItemDelegate {
   public:
     // `arrival` gives how far frame `row` has come into the list, 1 once it stands in its place.
     CallFrameDelegate(QObject* parent, std::function<double(int row)> arrival);
+    ~CallFrameDelegate() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -22,7 +26,13 @@ class CallFrameDelegate : public QStyledItemDelegate {
     static QColor atWorkColour();
 
   private:
+    struct Layout;
+    // Each row's lines as last laid out, kept while its frame, font and width stay the same: a
+    // step changes one or two frames, and the list asks every row's size again.
+    const Layout& layoutOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     std::function<double(int)> arrival_;
+    mutable std::vector<std::unique_ptr<Layout>> layouts_;
 };
 
 }  // namespace kestrom

@@ -139,7 +139,8 @@ void CallPicturePanel::land() {
 }
 
 // The stack takes the height of its frames, up to a share of the panel that leaves the tree room
-// for a few levels; beyond that it scrolls, keeping the call at work in view.
+// for a few levels; beyond that it scrolls, keeping the call at work in view. It does not shrink
+// while frames stand in it: a tree that moved up and down at every step would be hard to follow.
 void CallPicturePanel::fitStack(bool remeasure) {
     const int rows = frames_->rowCount();
     const int known = remeasure ? 0 : std::min(rows, int(frameHeights_.size()));
@@ -148,8 +149,10 @@ void CallPicturePanel::fitStack(bool remeasure) {
         frameHeights_[std::size_t(row)] = stack_->sizeHintForRow(row);
     int height = 2 * stack_->frameWidth();
     for (const int h : frameHeights_) height += h;
-    stack_->setFixedHeight(std::min(height, this->height() * 11 / 20));
-    if (frames_->rowCount() > 0) stack_->scrollTo(frames_->index(frames_->rowCount() - 1));
+    const int wanted = std::min(height, this->height() * 11 / 20);
+    stackHeight_ = remeasure || rows == 0 ? wanted : std::max(stackHeight_, wanted);
+    stack_->setFixedHeight(stackHeight_);
+    if (rows > 0) stack_->scrollTo(frames_->index(rows - 1));
 }
 
 void CallPicturePanel::resizeEvent(QResizeEvent* event) {
@@ -175,15 +178,18 @@ void CallPicturePanel::setFrameCount(int count) {
     }
     if (count > was && movement_.state() == QAbstractAnimation::Running)
         arrivingFrom_ = std::min(arrivingFrom_, was);
-    fitStack();
+    if (count != was) fitStack();
 }
 
 void CallPicturePanel::setFrame(int depth, const CallFrame& frame) {
     change();
     frames_->setFrame(depth, frame);
+    // Most steps change what a frame says, not its height: only a new height lays the list out
+    // again.
+    const int height = stack_->sizeHintForRow(depth);
+    if (depth < int(frameHeights_.size()) && frameHeights_[std::size_t(depth)] == height) return;
     emit delegate_->sizeHintChanged(frames_->index(depth));
-    if (depth < int(frameHeights_.size()))
-        frameHeights_[std::size_t(depth)] = stack_->sizeHintForRow(depth);
+    if (depth < int(frameHeights_.size())) frameHeights_[std::size_t(depth)] = height;
     fitStack();
 }
 

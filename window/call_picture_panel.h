@@ -56,8 +56,10 @@ class CallPicturePanel : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // The stack takes the height of its frames: `remeasure` measures each frame again (its font
-    // or width changed); otherwise the heights kept from when each frame was told serve.
+    // The stack takes the height of its frames, and keeps the height of its deepest moment while
+    // frames stand in it, so that the tree below stays put as calls open and close: `remeasure`
+    // measures each frame again (its font or width changed); otherwise the heights kept from
+    // when each frame was told serve.
     void fitStack(bool remeasure = false);
     // A change comes: the first of a step starts a movement from where everything is drawn.
     void change();
@@ -75,6 +77,7 @@ class CallPicturePanel : public QWidget {
     QVariantAnimation movement_;
     int arrivingFrom_ = 1 << 30;     // frames from this depth on are coming in
     std::vector<int> frameHeights_;  // each frame's height as last measured, by depth
+    int stackHeight_ = 0;            // the height the stack keeps
 };
 
 }  // namespace kestrom

@@ -228,6 +228,39 @@ TEST_F(CallPictureTest, OutsideADecompositionOnlyTheNoteShows) {
     EXPECT_EQ(static_cast<QLabel*>(note())->text().toStdString(), said);
 }
 
+// Each frame stands at its own height as the calls open and close: the call at work, with its
+// steps, taller than every frame waiting under it, the frames one below the other with no gap or
+// overlap. The stack does not shrink while frames stand in it, so the tree below stays put; a new
+// decomposition starts it again at one frame.
+TEST_F(CallPictureTest, FramesStandAtTheirHeightsAndTheStackKeepsItsDeepest) {
+    auto* stack = form().findChild<QAbstractItemView*>(QStringLiteral("callStack"));
+    chooseDiscs(4);
+    press(Qt::Key_F6);
+    const int oneFrame = stack->height();
+    int deepest = 0;
+    for (int k = 1; k < 20; ++k) {
+        SCOPED_TRACE("F6 " + std::to_string(k));
+        QApplication::processEvents();
+        const int rows = stack->model()->rowCount();
+        ASSERT_GT(rows, 0);
+        const QRect atWork = stack->visualRect(stack->model()->index(rows - 1, 0));
+        for (int r = 0; r + 1 < rows; ++r) {
+            const QRect frame = stack->visualRect(stack->model()->index(r, 0));
+            EXPECT_LT(frame.height(), atWork.height()) << "frame " << r;
+            EXPECT_EQ(frame.bottom() + 1, stack->visualRect(stack->model()->index(r + 1, 0)).top())
+                << "frame " << r;
+        }
+        EXPECT_GE(stack->height(), deepest);
+        deepest = std::max(deepest, stack->height());
+        press(Qt::Key_F6);
+    }
+    EXPECT_GT(deepest, oneFrame);
+    press(Qt::Key_F2);
+    press(Qt::Key_F6);
+    QApplication::processEvents();
+    EXPECT_EQ(stack->height(), oneFrame);
+}
+
 // A click on a call already opened takes the decomposition back to where it opened, as a
 // command: a run stops first, undo and redo are greyed as after 撤销, and one 重做 brings one
 // step forward. A call not yet made takes no click.
