@@ -17,6 +17,7 @@ START = "1: 3 2 1 | 2: | 3:"
 TEXT_SIZES = [100, 125, 150, 200, 250, 300]
 SPEEDS = ["慢速（1秒一步）", "中速（0.25秒一步）", "快速（0.05秒一步）", "极速（0.01秒一步）"]
 SLOW, MEDIUM, FAST, FASTEST = SPEEDS
+GLIDE_MILLISECONDS = 330  # a single step's glide
 KEYS = ("kestrom/view/textSize", "kestrom/view/glides", "kestrom/run/milliseconds")
 
 # Put in place before any script of each new document: the page's clock (performance.now) and
@@ -93,13 +94,7 @@ class ClockedPage(PageTest):
 
     def setUp(self):
         super().setUp()
-        self.open_afresh()
         self.assertTrue(self.page.js("return !!window.kestromTestClock"), "the test clock is in place")
-
-    def open_afresh(self):
-        """Opens the page with no setting kept from before."""
-        self.page.js("localStorage.clear();")
-        self.page.open()
 
     def frame(self, ms=16):
         self.page.js("kestromTestClock.frame(arguments[0]);", ms)
@@ -212,7 +207,7 @@ class Glides(ClockedPage):
                     page.press(step)
                 else:
                     step(page)
-                self.assertEqual(self.started()[: len(glides) or None], glides)
+                self.assertEqual(self.started(), glides, "the discs that started to glide")
                 if box:
                     self.assertEqual(page.answer(), box)
                 if "自动" in what:
@@ -270,6 +265,53 @@ class Glides(ClockedPage):
         # Eased at both ends: the first and last frames move less than those in the middle.
         steps = [abs(a[0] - b[0]) + abs(a[1] - b[1]) for a, b in zip(samples, samples[1:])]
         self.assertLess(max(steps[0], steps[-1]), max(steps) / 3, "no easing: %s" % steps)
+
+    def test_glides_both_ways_between_every_two_pegs(self):
+        page = self.page
+        peg_key = {1: "F7", 2: "F8", 3: "F9"}
+        step = GLIDE_MILLISECONDS / 12  # the glide's ¼, ½ and ¾ fall on frames 3, 6 and 9
+        # (from, to): disc 1 glides from the top of three discs on `from` (alone on `to`'s
+        # peg when that is not peg 1) back to `to`, as an undo takes back its move `to` -> `from`.
+        rows = [(1, 2), (1, 3), (2, 3), (2, 1), (3, 1), (3, 2)]
+        landed = {1: START, 2: "1: 3 2 | 2: 1 | 3:", 3: "1: 3 2 | 2: | 3: 1"}
+        for start, end in rows:
+            with self.subTest(glide="%d -> %d" % (start, end), way="left" if end < start else "right"):
+                self.open_afresh()
+                page.choose_discs(3)
+                keys = ([] if end == 1 else ["F7", peg_key[end]]) + [peg_key[end], peg_key[start]]
+                for key in keys:
+                    page.press(key)
+                    self.land()
+                pegs = [page.named(page.words.peg.format(p=p)).rect for p in (1, 2, 3)]
+                before = self.drawn()[1]["place"]
+                self.started()
+                page.press("Control+z")
+                self.assertEqual(self.started(), [1], "the undo glides disc 1")
+                place = self.drawn()[1]["place"]
+                samples = []
+                for _ in range(20):
+                    self.frame(step)
+                    d = self.drawn()[1]
+                    if not d["gliding"]:
+                        break
+                    samples.append(d["drawn"])
+                self.assertEqual(rounded(self.drawn()[1]["drawn"]), rounded(place), "landed on its place")
+                self.assertEqual(page.drawn_board(), landed[end])
+                self.assertGreaterEqual(len(samples), 9, "it lands before ¾ of its way")
+                lefts = [round(s[0], 2) for s in samples]
+                start_left, end_left = before[0], place[0]
+                low, high = sorted((start_left, end_left))
+                self.assertTrue(all(low - 0.01 <= x <= high + 0.01 for x in lefts),
+                                "it leaves the way from %.2f to %.2f: %s" % (start_left, end_left, lefts))
+                left_to_go = [abs(end_left - x) for x in lefts]
+                self.assertEqual(left_to_go, sorted(left_to_go, reverse=True),
+                                 "it does not move steadily towards %.2f: %s" % (end_left, lefts))
+                halfway = samples[5]
+                self.assertTrue(low < halfway[0] < high,
+                                "half way it is not between the pegs: %s" % lefts)
+                crossing = [s for s in samples if low < s[0] < high]
+                self.assertLessEqual(max(s[3] for s in crossing), min(r["y"] for r in pegs),
+                                     "it crosses below a peg's top")
 
     def test_never_two_discs_in_the_air(self):
         page = self.page
@@ -486,12 +528,15 @@ for (const id of ['moveLogBox', 'strategyBox']) {
 return out;
 """
 
+# Whether each box has room for one line of its text at each text size, in the tests' laptop-sized
+# window: at 250% little more than one line, at 300% less than one in the strategy box.
+ROOM_FOR_A_LINE = {
+    size: {"moveLogBox": True, "strategyBox": size < 300} for size in TEXT_SIZES
+}
+
 
 class TextSize(PageTest):
-    def setUp(self):
-        super().setUp()
-        self.page.js("localStorage.clear();")
-        self.page.open()
+    glides = False  # the layout is judged where the discs stand
 
     def fonts(self):
         return self.page.js(FONT_SIZES_JS)
@@ -641,10 +686,11 @@ class TextSize(PageTest):
             page.press("Shift+F6")  # stopped, the boxes stay where the run left them
             page.js("return new Promise(r => requestAnimationFrame(() => setTimeout(r)));")
             seen = page.js(NEWEST_LINE_JS)
+            self.assertEqual({box: what["room"] for box, what in seen.items()}, ROOM_FOR_A_LINE[size],
+                             "%d%%: which boxes have room for a line" % size)
             for box, what in seen.items():
                 if what["room"]:
                     self.assertTrue(what["shown"], "%d%%: %s hides its newest line" % (size, box))
-        self.assertEqual(seen["strategyBox"]["room"], False, "300% leaves less than a line")
 
     def test_the_counter_and_the_box_of_a_long_run_at_the_largest_size(self):
         # At a projector's size. In a window much narrower (under about 1300 pixels at 300%), the
@@ -655,10 +701,19 @@ class TextSize(PageTest):
         self.addCleanup(page.driver.set_window_size, *kestrom_page.WINDOW_SIZE)
         for key in "=====":
             self.press_with_control(key)
+        page.js(CLOCK_JS)  # the run's timer fires when the test fires it
         page.click(FASTEST)
         page.choose_discs(10)
         page.press("Shift+F5")
-        page.wait_until(lambda: page.box_up(), "the 1023rd move", seconds=120)
+        # Step after step, each the run's own on its timer, until the run ends in its box.
+        steps = page.js(
+            "const layer = document.getElementById('messageLayer');"
+            "let steps = 0;"
+            "while (layer.hidden && steps < 2000 && window.kestromClock.fire() === 10) steps++;"
+            "return steps;"
+        )
+        self.assertEqual(steps, 1022, "the run's steps after its first, each 10 ms after the last")
+        page.wait_until(lambda: page.box_up(), "the 1023rd move")
         fits = page.js(
             "const d = document.getElementById('messageBox').getBoundingClientRect();"
             "return d.left >= 0 && d.top >= 0 && d.right <= innerWidth && d.bottom <= innerHeight;"
@@ -703,11 +758,6 @@ class FullScreen(PageTest):
 
 
 class Settings(PageTest):
-    def setUp(self):
-        super().setUp()
-        self.page.js("localStorage.clear();")
-        self.page.open()
-
     def shown(self, page=None):
         """The settings as the page shows them: the text size (from the move log's font), whether
         moves glide, and the pace checked."""
