@@ -529,9 +529,9 @@ return out;
 """
 
 # Whether each box has room for one line of its text at each text size, in the tests' laptop-sized
-# window: at 250% little more than one line, at 300% less than one in the strategy box.
+# window: at 250% little more than one line, at 300% less than one.
 ROOM_FOR_A_LINE = {
-    size: {"moveLogBox": True, "strategyBox": size < 300} for size in TEXT_SIZES
+    size: {"moveLogBox": size < 300, "strategyBox": size < 300} for size in TEXT_SIZES
 }
 
 
