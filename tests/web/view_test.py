@@ -706,13 +706,15 @@ class TextSize(PageTest):
         page.choose_discs(10)
         page.press("Shift+F5")
         # Step after step, each the run's own on its timer, until the run ends in its box.
-        steps = page.js(
+        run = page.js(
             "const layer = document.getElementById('messageLayer');"
-            "let steps = 0;"
-            "while (layer.hidden && steps < 2000 && window.kestromClock.fire() === 10) steps++;"
-            "return steps;"
+            "let steps = 0, delay = 10;"
+            "while (layer.hidden && steps < 2000 && (delay = window.kestromClock.fire()) === 10)"
+            "  steps++;"
+            "return [steps, delay, !layer.hidden];"
         )
-        self.assertEqual(steps, 1022, "the run's steps after its first, each 10 ms after the last")
+        self.assertEqual(run, [1022, 10, True],
+                         "the run's steps after its first, the last delay, the box up at its end")
         page.wait_until(lambda: page.box_up(), "the 1023rd move")
         fits = page.js(
             "const d = document.getElementById('messageBox').getBoundingClientRect();"
