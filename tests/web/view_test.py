@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""How the page is shown in front of a class: the moves that glide and those that do not, driven
-on a clock the test moves; every kind of event in mid-glide landing the disc first; the text
+"""How the page is shown in front of a class: the moves that glide and those that do not, and the
+way a glide takes in both directions between every two pegs, driven on a clock the test moves;
+every kind of event in mid-glide landing the disc first; the text
 size by its keys and entries, greyed at both ends, nothing overlapping or cut off at 1 and 10
 discs; full screen; the settings the browser keeps between visits, broken ones and a browser that
 refuses to keep any; a browser that asks for less motion."""
@@ -297,7 +298,7 @@ class Glides(ClockedPage):
                     samples.append(d["drawn"])
                 self.assertEqual(rounded(self.drawn()[1]["drawn"]), rounded(place), "landed on its place")
                 self.assertEqual(page.drawn_board(), landed[end])
-                self.assertGreaterEqual(len(samples), 9, "it lands before ¾ of its way")
+                self.assertGreaterEqual(len(samples), 9, "it landed before ¾ of its way")
                 lefts = [round(s[0], 2) for s in samples]
                 start_left, end_left = before[0], place[0]
                 low, high = sorted((start_left, end_left))
