@@ -158,8 +158,6 @@ class QuietServer(http.server.ThreadingHTTPServer):
 
 
 class WholePage(PageTest):
-    glides = False
-
     def assertFetchedNothing(self, page_url):
         asked = [u for u in self.browser.requests() if u.split("#")[0] != page_url]
         self.assertEqual(

@@ -76,6 +76,25 @@ return out;
 )
 
 
+# Frames of the test clock `arguments[1]` ms apart, at most `arguments[2]` of them, until disc
+# `arguments[0]` lands: where it is drawn at each frame while it still glides.
+GLIDE_SAMPLES_JS = (
+    kestrom_page.SHOWN_DISCS_JS
+    + """
+const [disc, ms, most] = arguments;
+const samples = [];
+for (let k = 0; k < most; k++) {
+  kestromTestClock.frame(ms);
+  const e = shownDiscs().find(e => e.dataset.disc === String(disc));
+  if (!e.classList.contains('gliding')) break;
+  const r = e.getBoundingClientRect();
+  samples.push([r.left, r.top, r.right, r.bottom]);
+}
+return samples;
+"""
+)
+
+
 def rounded(box):
     return [round(v, 2) for v in box]
 
@@ -289,13 +308,7 @@ class Glides(ClockedPage):
                 page.press("Control+z")
                 self.assertEqual(self.started(), [1], "the undo glides disc 1")
                 place = self.drawn()[1]["place"]
-                samples = []
-                for _ in range(20):
-                    self.frame(step)
-                    d = self.drawn()[1]
-                    if not d["gliding"]:
-                        break
-                    samples.append(d["drawn"])
+                samples = page.js(GLIDE_SAMPLES_JS, 1, step, 20)
                 self.assertEqual(rounded(self.drawn()[1]["drawn"]), rounded(place), "landed on its place")
                 self.assertEqual(page.drawn_board(), landed[end])
                 self.assertGreaterEqual(len(samples), 9, "it landed before ¾ of its way")
@@ -831,7 +844,8 @@ class Settings(PageTest):
 
     def test_a_browser_that_keeps_nothing(self):
         # Storage refused outright, as a browser that blocks the site's data does, and storage
-        # that is full: the page works with the defaults and forgets.
+        # that is full (in this class's own browser, for this test only): the page works with
+        # the defaults and forgets.
         refusals = [
             ("refused", {"profile.default_content_setting_values.cookies": 2}, None),
             ("full", None, "Storage.prototype.setItem = function () {"
@@ -839,11 +853,12 @@ class Settings(PageTest):
         ]
         for what, prefs, script in refusals:
             with self.subTest(what):
-                browser = Browser(prefs=prefs)
+                browser = Browser(prefs=prefs) if prefs else self.browser
+                full = None
                 try:
                     if script:
                         browser.driver.execute_cdp_cmd("Page.enable", {})
-                        browser.driver.execute_cdp_cmd(
+                        full = browser.driver.execute_cdp_cmd(
                             "Page.addScriptToEvaluateOnNewDocument", {"source": script})
                     page = Page(browser, self.page.url).open()
                     refused = page.js("try { localStorage.setItem('x', '1'); return false; }"
@@ -861,7 +876,11 @@ class Settings(PageTest):
                     self.assertEqual(self.shown(page), (100, True, MEDIUM))
                     self.assertEqual(browser.console_errors(), [])
                 finally:
-                    browser.quit()
+                    if full:
+                        browser.driver.execute_cdp_cmd(
+                            "Page.removeScriptToEvaluateOnNewDocument", full)
+                    if browser is not self.browser:
+                        browser.quit()
 
 
 class ReducedMotion(ClockedPage):
