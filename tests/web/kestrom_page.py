@@ -12,6 +12,7 @@ tests the other way round, KESTROM_TEST_ORDER=shuffle in an order drawn from KES
 (a number; a new one, printed, when it is not given).
 """
 
+import atexit
 import contextlib
 import json
 import os
@@ -539,9 +540,48 @@ class Page:
         )
 
 
+class SharedBrowsers:
+    """The browsers a file's test classes share, one for each set of languages its user reads,
+    each with the page copied alone into an empty folder: a browser starts once for the file,
+    not once for each class (each test starts from a new user's storage all the same)."""
+
+    def __init__(self):
+        self.kept = {}  # accept_language -> (Browser, folder, the copy's path)
+
+    def get(self, accept_language, words):
+        if accept_language not in self.kept:
+            folder = tempfile.mkdtemp(prefix="kestrom-page-")
+            browser = None
+            try:
+                path = copy_alone(PAGE_FILE, folder)
+                browser = Browser(accept_language)
+                # A page that never gets ready fails the class, not each test after a wait.
+                Page(browser, file_url(path), words).open()
+            except Exception:
+                if browser:
+                    browser.quit()
+                shutil.rmtree(folder, ignore_errors=True)
+                raise
+            self.kept[accept_language] = (browser, folder, path)
+        return self.kept[accept_language]
+
+    def quit(self):
+        for browser, folder, _ in self.kept.values():
+            try:
+                browser.quit()
+            finally:
+                shutil.rmtree(folder, ignore_errors=True)
+        self.kept.clear()
+
+
+SHARED_BROWSERS = SharedBrowsers()
+atexit.register(SHARED_BROWSERS.quit)
+
+
 class PageTest(unittest.TestCase):
-    """A test case with one browser for the whole class and the page copied alone into an
-    empty folder; each test opens the page afresh."""
+    """A test case in the browser the file's classes share, with the page copied alone into an
+    empty folder; each test opens the page afresh as a new user. What a class puts in the
+    browser for its own tests (scripts before every document) goes when the class ends."""
 
     accept_language = "zh-CN,zh"
     words = CHINESE
@@ -549,20 +589,23 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp(prefix="kestrom-page-")
-        cls.page_path = copy_alone(PAGE_FILE, cls.folder)
-        cls.browser = Browser(cls.accept_language)
-        try:
-            # A page that never gets ready fails the class once, not each test after a wait.
-            Page(cls.browser, file_url(cls.page_path), cls.words).open()
-        except Exception:
-            cls.tearDownClass()
-            raise
+        cls.browser, cls.folder, cls.page_path = SHARED_BROWSERS.get(cls.accept_language, cls.words)
+        cls.scripts_added = []
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
+        for script in cls.scripts_added:
+            cls.browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+        cls.scripts_added = []
+
+    @classmethod
+    def run_before_every_document(cls, source):
+        """Runs `source` in every document the class's tests open, before the page's scripts."""
+        driver = cls.browser.driver
+        driver.execute_cdp_cmd("Page.enable", {})
+        cls.scripts_added.append(
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        )
 
     # Whether moves glide in this class's tests. A class whose tests put no glide under test
     # turns them off (as a user can in the view menu): a third of a second saved at every move,

@@ -106,11 +106,8 @@ class ClockedPage(PageTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.browser.driver.execute_cdp_cmd("Page.enable", {})
         for source in (TEST_CLOCK_JS, "(() => {" + CLOCK_JS + "})();"):
-            cls.browser.driver.execute_cdp_cmd(
-                "Page.addScriptToEvaluateOnNewDocument", {"source": source}
-            )
+            cls.run_before_every_document(source)
 
     def setUp(self):
         super().setUp()
