@@ -586,6 +586,10 @@ class PageTest(unittest.TestCase):
     accept_language = "zh-CN,zh"
     words = CHINESE
     maxDiff = None
+    # Whether moves glide in this class's tests. A class whose tests put no glide under test
+    # turns them off (as a user can in the view menu): a third of a second saved at every move,
+    # with the same board in the end.
+    glides = True
 
     @classmethod
     def setUpClass(cls):
@@ -606,11 +610,6 @@ class PageTest(unittest.TestCase):
         cls.scripts_added.append(
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
         )
-
-    # Whether moves glide in this class's tests. A class whose tests put no glide under test
-    # turns them off (as a user can in the view menu): a third of a second saved at every move,
-    # with the same board in the end.
-    glides = True
 
     def setUp(self):
         self.page = Page(self.browser, file_url(self.page_path), self.words)
@@ -687,7 +686,7 @@ def game_texts(command, discs, language="zh"):
 class OrderedLoader(unittest.TestLoader):
     """Loads a file's tests in the order KESTROM_TEST_ORDER names: "" (as written, by name),
     "reverse", or "shuffle" with KESTROM_TEST_SEED. The classes are put in that order, and each
-    class's tests within it: a class keeps its one browser for all its tests."""
+    class's tests within it, together between the class's set-up and its end."""
 
     def __init__(self, order, seed):
         super().__init__()
@@ -712,7 +711,7 @@ class OrderedLoader(unittest.TestLoader):
         return self.suiteClass(self.arranged(suite, module.__name__))
 
 
-def test_order():
+def order_from_environment():
     """(order, seed) from the environment; the order is written out where it is not the usual."""
     order = os.environ.get("KESTROM_TEST_ORDER", "")
     if order not in ("", "reverse", "shuffle"):
@@ -737,4 +736,4 @@ def main():
     if args and os.path.isfile(args[0]) and os.access(args[0], os.X_OK):
         GAME_TEXTS = args.pop(0)
     unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + args,
-                  testLoader=OrderedLoader(*test_order()))
+                  testLoader=OrderedLoader(*order_from_environment()))
