@@ -708,7 +708,8 @@ class OrderedLoader(unittest.TestLoader):
 
     def loadTestsFromModule(self, module, *args, **kwargs):
         suite = super().loadTestsFromModule(module, *args, **kwargs)
-        return self.suiteClass(self.arranged(suite, module.__name__))
+        key = os.path.basename(getattr(module, "__file__", None) or module.__name__)
+        return self.suiteClass(self.arranged(suite, key))
 
 
 def order_from_environment():
