@@ -20,6 +20,8 @@ packages=(
   # ESR (driven over WebDriver BiDi by puppeteer-core under node); WebKit's MiniBrowser with its
   # WebDriver, under a virtual X display whose mouse xdotool moves
   chromium chromium-driver python3 python3-selenium
+  # the screenshots the page's tests read, decoded in C
+  python3-pil
   firefox-esr webkit2gtk-driver xvfb xauth xdotool
   # the page: the game compiled to WebAssembly by Debian's emscripten
   emscripten

@@ -6,6 +6,7 @@ hint."""
 
 import kestrom_page
 from kestrom_page import PageTest
+from page_user import CLOCK_JS
 
 START = "1: 3 2 1 | 2: | 3:"
 ONE_MOVE = "1: 3 2 | 2: | 3: 1"
@@ -75,10 +76,12 @@ def seen(page):
 
 
 class Shortcuts(PageTest):
+    glides = False
+
     def give(self, entry, key):
         """Three discs, one move made by keys, then the entry's command by a click (key None)
         or by its key; answers the boxes it brings up; returns what the user then sees."""
-        page = self.page.open()
+        page = self.open_afresh()
         page.choose_discs(3)
         page.press("F7")
         page.press("F9")
@@ -146,7 +149,7 @@ class Shortcuts(PageTest):
     def test_message_box_closes_with_enter_escape_and_its_button(self):
         for how in ("Enter", "Escape", "button"):
             with self.subTest(how=how):
-                page = self.page.open()
+                page = self.open_afresh()
                 page.choose_discs(3)
                 page.press("F3")
                 self.assertEqual(page.answer(how), ("提示", "最少需要7次移动才能完成任务！"))
@@ -156,6 +159,8 @@ class Shortcuts(PageTest):
 
 
 class SelfRunning(PageTest):
+    glides = False
+
     def checked(self, entry):
         return self.page.entry(entry).get_attribute("aria-checked")
 
@@ -172,7 +177,8 @@ class SelfRunning(PageTest):
         ]
         for steps, demonstration, decomposition in rows:
             with self.subTest(" ".join(steps)):
-                page = self.page.open()
+                page = self.open_afresh()
+                page.js(CLOCK_JS)  # the run's timer fires when the test fires it
                 page.choose_discs(10)
                 for step in steps:
                     if step.startswith("click "):
@@ -184,20 +190,25 @@ class SelfRunning(PageTest):
                 )
                 if demonstration == "true":
                     counter = int(page.counter() or 0)
-                    page.wait_until(
-                        lambda: int(page.counter() or 0) > counter, "the demonstration to move"
-                    )
+                    self.assertNotEqual(self.fire(), False, "the demonstration's timer waits")
+                    self.assertEqual(page.counter(), str(counter + 1), "the demonstration moves")
                 if "false" == demonstration == decomposition:
-                    # Stopped runs stay stopped: the board no longer changes.
+                    # Stopped runs stay stopped: no step waits on their timer, and the board
+                    # stays as it is.
                     board = page.board()
-                    page.js("return new Promise(r => setTimeout(r, 300));")
+                    self.assertEqual(self.fire(), False, "a stopped run's timer still waits")
                     self.assertEqual(page.board(), board)
+
+    def fire(self):
+        """The run's timer fires: the delay the page gave it, or False when none waits."""
+        return self.page.js("return window.kestromClock.fire();")
 
     def test_decomposition_at_fastest_speed_runs_to_its_end(self):
         for lang in ("zh", "en"):
             with self.subTest(lang=lang):
                 native = kestrom_page.game_texts("decomposition", 4, lang)
-                page = self.page.open_in(lang)
+                self.page.words = kestrom_page.LANGUAGES[lang]
+                page = self.open_afresh("?lang=" + lang)
                 words = page.words
                 page.choose_discs(4)
                 fastest, run = (
@@ -226,11 +237,13 @@ class SelfRunning(PageTest):
 
 
 class UndoRedo(PageTest):
+    glides = False
+
     def greyed(self, page):
         return [page.entry(name).get_attribute("aria-disabled") == "true" for name in ("撤销", "重做")]
 
     def test_steps_are_taken_back_and_made_again_by_entry_and_key(self):
-        page = self.page.open()
+        page = self.page
         self.assertEqual(self.greyed(page), [True, True])
         self.assertEqual(page.shortcut("撤销"), "Control+Z")
         self.assertEqual(page.shortcut("重做"), "Control+Y Control+Shift+Z")
@@ -275,6 +288,8 @@ class UndoRedo(PageTest):
 
 
 class Solution(PageTest):
+    glides = False
+
     def test_listing_at_ten_discs_is_the_game_codes_byte_for_byte(self):
         for lang in ("zh", "en"):
             with self.subTest(lang=lang):
@@ -297,7 +312,7 @@ class Solution(PageTest):
         key = self.page.shortcut("下一步提示")
         for discs, keys, box in rows:
             with self.subTest(discs=discs, keys=keys):
-                page = self.page.open()
+                page = self.open_afresh()
                 if discs:
                     page.choose_discs(discs)
                 for k in keys:

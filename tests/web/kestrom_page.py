@@ -6,12 +6,17 @@ drags discs with a mouse, a finger or a pen, presses keys, answers the message b
 as (title, body)), and reads the boxes, the move counter and the board.
 
 Every test file runs as `<file>.py <kestrom.html> [<web_game_texts>]`; the page is copied alone
-into an empty folder first, as a teacher copies it onto a USB stick.
+into an empty folder first, as a teacher copies it onto a USB stick. Each test starts from the
+storage a new user has, so the tests pass in any order: KESTROM_TEST_ORDER=reverse runs a file's
+tests the other way round, KESTROM_TEST_ORDER=shuffle in an order drawn from KESTROM_TEST_SEED
+(a number; a new one, printed, when it is not given).
 """
 
+import atexit
 import contextlib
 import json
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -48,6 +53,8 @@ CHROMIUM_FLAGS = [
     "--disable-dev-shm-usage",
     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
 ]
+# Where the page keeps whether moves glide (the view's setting, as page_view.js names it).
+GLIDES_KEY = "kestrom/view/glides"
 # Long enough for a loaded two-core machine; every wait ends as soon as its condition holds.
 WAIT_SECONDS = 30
 
@@ -235,6 +242,31 @@ class Page:
             )
         except AssertionError as e:
             raise AssertionError("%s; the console said: %s" % (e, self.browser.console_errors()))
+        return self
+
+    def open_as_new_user(self, query="", glides=True):
+        """Opens the page afresh with the storage a new user has: nothing kept from an earlier
+        visit; with `glides` False, only moves told not to glide, as the view menu tells them."""
+        kept = {} if glides else {GLIDES_KEY: "false"}
+        # The storage is the page's own origin's: cleared from a page of it before the visit,
+        # or, when the browser shows another origin's page, from the page itself and opened again.
+        forget = """
+            try {
+              if (location.href.split(/[?#]/)[0] !== arguments[0]) return false;
+              localStorage.clear();
+              for (const [k, v] of Object.entries(arguments[1])) localStorage.setItem(k, v);
+              return true;
+            } catch (e) { return false; }"""
+        if not self.js(forget, self.url, kept):
+            self.open(query)
+            if not self.js(forget, self.url, kept):
+                raise AssertionError("the page's storage could not be cleared")
+        self.open(query)
+        stored = self.js(
+            "return Object.fromEntries(Object.keys(localStorage).map(k => [k, localStorage[k]]));"
+        )
+        if stored != kept:
+            raise AssertionError("the page kept %r, not a new user's %r" % (stored, kept))
         return self
 
     def open_in(self, lang):
@@ -508,33 +540,84 @@ class Page:
         )
 
 
+class SharedBrowsers:
+    """The browsers a file's test classes share, one for each set of languages its user reads,
+    each with the page copied alone into an empty folder: a browser starts once for the file,
+    not once for each class (each test starts from a new user's storage all the same)."""
+
+    def __init__(self):
+        self.kept = {}  # accept_language -> (Browser, folder, the copy's path)
+
+    def get(self, accept_language, words):
+        if accept_language not in self.kept:
+            folder = tempfile.mkdtemp(prefix="kestrom-page-")
+            browser = None
+            try:
+                path = copy_alone(PAGE_FILE, folder)
+                browser = Browser(accept_language)
+                # A page that never gets ready fails the class, not each test after a wait.
+                Page(browser, file_url(path), words).open()
+            except Exception:
+                if browser:
+                    browser.quit()
+                shutil.rmtree(folder, ignore_errors=True)
+                raise
+            self.kept[accept_language] = (browser, folder, path)
+        return self.kept[accept_language]
+
+    def quit(self):
+        for browser, folder, _ in self.kept.values():
+            try:
+                browser.quit()
+            finally:
+                shutil.rmtree(folder, ignore_errors=True)
+        self.kept.clear()
+
+
+SHARED_BROWSERS = SharedBrowsers()
+atexit.register(SHARED_BROWSERS.quit)
+
+
 class PageTest(unittest.TestCase):
-    """A test case with one browser for the whole class and the page copied alone into an
-    empty folder; each test opens the page afresh."""
+    """A test case in the browser the file's classes share, with the page copied alone into an
+    empty folder; each test opens the page afresh as a new user. What a class puts in the
+    browser for its own tests (scripts before every document) goes when the class ends."""
 
     accept_language = "zh-CN,zh"
     words = CHINESE
     maxDiff = None
+    # Whether moves glide in this class's tests. A class whose tests put no glide under test
+    # turns them off (as a user can in the view menu): a third of a second saved at every move,
+    # with the same board in the end.
+    glides = True
 
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp(prefix="kestrom-page-")
-        cls.page_path = copy_alone(PAGE_FILE, cls.folder)
-        cls.browser = Browser(cls.accept_language)
-        try:
-            # A page that never gets ready fails the class once, not each test after a wait.
-            Page(cls.browser, file_url(cls.page_path), cls.words).open()
-        except Exception:
-            cls.tearDownClass()
-            raise
+        cls.browser, cls.folder, cls.page_path = SHARED_BROWSERS.get(cls.accept_language, cls.words)
+        cls.scripts_added = []
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
+        for script in cls.scripts_added:
+            cls.browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+        cls.scripts_added = []
+
+    @classmethod
+    def run_before_every_document(cls, source):
+        """Runs `source` in every document the class's tests open, before the page's scripts."""
+        driver = cls.browser.driver
+        driver.execute_cdp_cmd("Page.enable", {})
+        cls.scripts_added.append(
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        )
 
     def setUp(self):
-        self.page = Page(self.browser, file_url(self.page_path), self.words).open()
+        self.page = Page(self.browser, file_url(self.page_path), self.words)
+        self.page.open_as_new_user(glides=self.glides)
+
+    def open_afresh(self, query=""):
+        """Opens the page again as a new user does, moves gliding as the class has them."""
+        return self.page.open_as_new_user(query, glides=self.glides)
 
     def tearDown(self):
         left_up = self.page.read_box() if self.page.box_up() else None
@@ -600,9 +683,52 @@ def game_texts(command, discs, language="zh"):
     return texts
 
 
+class OrderedLoader(unittest.TestLoader):
+    """Loads a file's tests in the order KESTROM_TEST_ORDER names: "" (as written, by name),
+    "reverse", or "shuffle" with KESTROM_TEST_SEED. The classes are put in that order, and each
+    class's tests within it, together between the class's set-up and its end."""
+
+    def __init__(self, order, seed):
+        super().__init__()
+        self.order, self.seed = order, seed
+
+    def arranged(self, items, key):
+        items = list(items)
+        if self.order == "reverse":
+            items.reverse()
+        elif self.order == "shuffle":
+            # Seeded by the seed and the class, so that a seed gives a class the same order
+            # whichever of the file's tests are chosen.
+            random.Random("%s %s" % (self.seed, key)).shuffle(items)
+        return items
+
+    def getTestCaseNames(self, testCaseClass):
+        names = super().getTestCaseNames(testCaseClass)
+        return self.arranged(names, testCaseClass.__qualname__)
+
+    def loadTestsFromModule(self, module, *args, **kwargs):
+        suite = super().loadTestsFromModule(module, *args, **kwargs)
+        key = os.path.basename(getattr(module, "__file__", None) or module.__name__)
+        return self.suiteClass(self.arranged(suite, key))
+
+
+def order_from_environment():
+    """(order, seed) from the environment; the order is written out where it is not the usual."""
+    order = os.environ.get("KESTROM_TEST_ORDER", "")
+    if order not in ("", "reverse", "shuffle"):
+        sys.exit("KESTROM_TEST_ORDER is %r: reverse, shuffle or nothing" % order)
+    seed = os.environ.get("KESTROM_TEST_SEED") or str(random.SystemRandom().randrange(1, 10**6))
+    if order == "reverse":
+        print("tests in reverse order (KESTROM_TEST_ORDER=reverse)", file=sys.stderr)
+    elif order == "shuffle":
+        print("tests shuffled with KESTROM_TEST_ORDER=shuffle KESTROM_TEST_SEED=%s" % seed,
+              file=sys.stderr)
+    return order, seed
+
+
 def main():
     """Runs the tests of the calling file: `<file>.py <kestrom.html> [<web_game_texts>]`, then
-    unittest's own options."""
+    unittest's own options; in the order KESTROM_TEST_ORDER and KESTROM_TEST_SEED give."""
     global PAGE_FILE, GAME_TEXTS
     args = sys.argv[1:]
     if not args or not os.path.isfile(args[0]):
@@ -610,4 +736,5 @@ def main():
     PAGE_FILE = args.pop(0)
     if args and os.path.isfile(args[0]) and os.access(args[0], os.X_OK):
         GAME_TEXTS = args.pop(0)
-    unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + args)
+    unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + args,
+                  testLoader=OrderedLoader(*order_from_environment()))

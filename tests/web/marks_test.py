@@ -89,6 +89,8 @@ def is_ink(colour):
 
 
 class Marks(PageTest):
+    glides = False  # the marks are read and pictured where the discs stand
+
     def setUp(self):
         super().setUp()
         self.page.choose_discs(4)

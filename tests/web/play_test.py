@@ -37,6 +37,8 @@ WIDER_ON_NARROWER = ("警告！", "非法移动！")
 
 
 class Board(PageTest):
+    glides = False  # where a disc lands is judged, not the way it takes
+
     def test_each_disc_count_stacks_its_discs_on_peg_1(self):
         page = self.page
         for n in range(1, 11):
@@ -49,10 +51,13 @@ class Board(PageTest):
 
 
 class Dragging(PageTest):
+    glides = False  # where a disc lands is judged, not the way it takes
+
     def test_three_discs_solved_by_each_kind_of_pointer(self):
         for kind, lang in [("mouse", "zh"), ("touch", "zh"), ("pen", "zh"), ("mouse", "en")]:
             with self.subTest(pointer=kind, lang=lang):
-                page = self.page.open_in(lang)
+                self.page.words = kestrom_page.LANGUAGES[lang]
+                page = self.open_afresh("?lang=" + lang)
                 page.choose_discs(3)
                 self.assertEqual(page.board(), START)
                 for move, (disc, peg) in enumerate(THREE_DISCS_SOLUTION, 1):
@@ -70,6 +75,8 @@ class Dragging(PageTest):
         # (what the user does, moves made first by keys, the drag, the box it brings up)
         rows = [
             ("a wider disc onto a narrower", ["F7", "F9"], (2, 3), WIDER_ON_NARROWER),
+            # Disc 2 alone on peg 3, disc 1 on disc 3 on peg 1: leftward onto the narrower.
+            ("leftward onto a narrower", ["F7", "F8", "F7", "F9", "F8", "F7"], (2, 1), WIDER_ON_NARROWER),
             ("a disc back onto its own peg", [], (1, 1), None),
             ("a disc dropped over the move log box", [], (1, "move log"), None),
             ("the covered disc at the bottom", [], (3, 3), None),
@@ -88,7 +95,7 @@ class Dragging(PageTest):
         ]
         for what, keys, (disc, to), box in rows:
             with self.subTest(what):
-                page = self.page.open()
+                page = self.open_afresh()
                 page.choose_discs(3)
                 for key in keys:
                     page.press(key)
@@ -129,6 +136,8 @@ class Dragging(PageTest):
 
 
 class PegKeys(PageTest):
+    glides = False  # where a disc lands is judged, not the way it takes
+
     def test_peg_keys_and_escape(self):
         # (keys pressed after choosing three discs, board, counter, boxes)
         rows = [
@@ -139,10 +148,12 @@ class PegKeys(PageTest):
             (["F8"], START, "", []),
             (["F7", "F9", "F7", "F9"], "1: 3 2 | 2: | 3: 1", "1", [WIDER_ON_NARROWER]),
             (["F7", "F8", "F7", "F9", "F8", "F9"], "1: 3 | 2: | 3: 2 1", "3", []),
+            # Leftward: from peg 3 to peg 2, from peg 2 to peg 1.
+            (["F7", "F9", "F9", "F8", "F8", "F7"], START, "3", []),
         ]
         for keys, board, counter, boxes in rows:
             with self.subTest(keys=" ".join(keys)):
-                page = self.page.open()
+                page = self.open_afresh()
                 page.choose_discs(3)
                 for key in keys:
                     page.press(key)
@@ -155,23 +166,32 @@ class PegKeys(PageTest):
                     self.assertEqual(page.drawn_board(), board)
 
     def test_a_lifted_disc_hangs_over_its_peg(self):
-        page = self.page
-        page.choose_discs(3)
-        page.press("F7")
-        page.press("F8")  # onto the empty middle peg
-        page.press("F8")
-        self.assertEqual(page.board(), "1: 3 2 | 2: | 3: + 1(已拿起)")
-        disc = page.discs()[1]
-        bar = page.named(page.words.peg.format(p=2)).rect
-        middle = (disc["left"] + disc["right"]) / 2
-        self.assertAlmostEqual(middle, bar["x"] + bar["width"] / 2, delta=2)
-        self.assertLessEqual(disc["bottom"], bar["y"] + 1, "the lifted disc is not above its peg")
-        page.press("Escape")
-        self.assertEqual(page.board(), "1: 3 2 | 2: 1 | 3:")
-        self.assertEqual(page.drawn_board(), "1: 3 2 | 2: 1 | 3:")
+        # (the peg, the keys that lift disc 1 there, the board once Escape puts it back)
+        rows = [
+            (1, ["F7"], START),
+            (2, ["F7", "F8", "F8"], "1: 3 2 | 2: 1 | 3:"),
+            (3, ["F7", "F9", "F9"], "1: 3 2 | 2: | 3: 1"),
+        ]
+        for peg, keys, board in rows:
+            with self.subTest(peg=peg):
+                page = self.open_afresh()
+                page.choose_discs(3)
+                for key in keys:
+                    page.press(key)
+                self.assertEqual(page.board(), "1: 3 2 | 2: | 3: + 1(已拿起)")
+                disc = page.discs()[1]
+                bar = page.named(page.words.peg.format(p=peg)).rect
+                middle = (disc["left"] + disc["right"]) / 2
+                self.assertAlmostEqual(middle, bar["x"] + bar["width"] / 2, delta=2)
+                self.assertLessEqual(disc["bottom"], bar["y"] + 1, "the lifted disc is not above its peg")
+                page.press("Escape")
+                self.assertEqual(page.board(), board)
+                self.assertEqual(page.drawn_board(), board)
 
 
 class TextBoxes(PageTest):
+    glides = False  # where a disc lands is judged, not the way it takes
+
     def test_what_is_typed_into_a_box_gives_way_to_the_next_update(self):
         page = self.page
         page.choose_discs(3)

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""How the page is shown in front of a class: the moves that glide and those that do not, driven
-on a clock the test moves; every kind of event in mid-glide landing the disc first; the text
+"""How the page is shown in front of a class: the moves that glide and those that do not, and the
+way a glide takes in both directions between every two pegs, driven on a clock the test moves;
+every kind of event in mid-glide landing the disc first; the text
 size by its keys and entries, greyed at both ends, nothing overlapping or cut off at 1 and 10
 discs; full screen; the settings the browser keeps between visits, broken ones and a browser that
 refuses to keep any; a browser that asks for less motion."""
@@ -17,6 +18,7 @@ START = "1: 3 2 1 | 2: | 3:"
 TEXT_SIZES = [100, 125, 150, 200, 250, 300]
 SPEEDS = ["慢速（1秒一步）", "中速（0.25秒一步）", "快速（0.05秒一步）", "极速（0.01秒一步）"]
 SLOW, MEDIUM, FAST, FASTEST = SPEEDS
+GLIDE_MILLISECONDS = 330  # a single step's glide
 KEYS = ("kestrom/view/textSize", "kestrom/view/glides", "kestrom/run/milliseconds")
 
 # Put in place before any script of each new document: the page's clock (performance.now) and
@@ -74,6 +76,25 @@ return out;
 )
 
 
+# Frames of the test clock `arguments[1]` ms apart, at most `arguments[2]` of them, until disc
+# `arguments[0]` lands: where it is drawn at each frame while it still glides.
+GLIDE_SAMPLES_JS = (
+    kestrom_page.SHOWN_DISCS_JS
+    + """
+const [disc, ms, most] = arguments;
+const samples = [];
+for (let k = 0; k < most; k++) {
+  kestromTestClock.frame(ms);
+  const e = shownDiscs().find(e => e.dataset.disc === String(disc));
+  if (!e.classList.contains('gliding')) break;
+  const r = e.getBoundingClientRect();
+  samples.push([r.left, r.top, r.right, r.bottom]);
+}
+return samples;
+"""
+)
+
+
 def rounded(box):
     return [round(v, 2) for v in box]
 
@@ -85,21 +106,12 @@ class ClockedPage(PageTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.browser.driver.execute_cdp_cmd("Page.enable", {})
         for source in (TEST_CLOCK_JS, "(() => {" + CLOCK_JS + "})();"):
-            cls.browser.driver.execute_cdp_cmd(
-                "Page.addScriptToEvaluateOnNewDocument", {"source": source}
-            )
+            cls.run_before_every_document(source)
 
     def setUp(self):
         super().setUp()
-        self.open_afresh()
         self.assertTrue(self.page.js("return !!window.kestromTestClock"), "the test clock is in place")
-
-    def open_afresh(self):
-        """Opens the page with no setting kept from before."""
-        self.page.js("localStorage.clear();")
-        self.page.open()
 
     def frame(self, ms=16):
         self.page.js("kestromTestClock.frame(arguments[0]);", ms)
@@ -212,7 +224,7 @@ class Glides(ClockedPage):
                     page.press(step)
                 else:
                     step(page)
-                self.assertEqual(self.started()[: len(glides) or None], glides)
+                self.assertEqual(self.started(), glides, "the discs that started to glide")
                 if box:
                     self.assertEqual(page.answer(), box)
                 if "自动" in what:
@@ -270,6 +282,47 @@ class Glides(ClockedPage):
         # Eased at both ends: the first and last frames move less than those in the middle.
         steps = [abs(a[0] - b[0]) + abs(a[1] - b[1]) for a, b in zip(samples, samples[1:])]
         self.assertLess(max(steps[0], steps[-1]), max(steps) / 3, "no easing: %s" % steps)
+
+    def test_glides_both_ways_between_every_two_pegs(self):
+        page = self.page
+        peg_key = {1: "F7", 2: "F8", 3: "F9"}
+        step = GLIDE_MILLISECONDS / 12  # the glide's ¼, ½ and ¾ fall on frames 3, 6 and 9
+        # (from, to): disc 1 glides from the top of three discs on `from` (alone on `to`'s
+        # peg when that is not peg 1) back to `to`, as an undo takes back its move `to` -> `from`.
+        rows = [(1, 2), (1, 3), (2, 3), (2, 1), (3, 1), (3, 2)]
+        landed = {1: START, 2: "1: 3 2 | 2: 1 | 3:", 3: "1: 3 2 | 2: | 3: 1"}
+        for start, end in rows:
+            with self.subTest(glide="%d -> %d" % (start, end), way="left" if end < start else "right"):
+                self.open_afresh()
+                page.choose_discs(3)
+                keys = ([] if end == 1 else ["F7", peg_key[end]]) + [peg_key[end], peg_key[start]]
+                for key in keys:
+                    page.press(key)
+                    self.land()
+                pegs = [page.named(page.words.peg.format(p=p)).rect for p in (1, 2, 3)]
+                before = self.drawn()[1]["place"]
+                self.started()
+                page.press("Control+z")
+                self.assertEqual(self.started(), [1], "the undo glides disc 1")
+                place = self.drawn()[1]["place"]
+                samples = page.js(GLIDE_SAMPLES_JS, 1, step, 20)
+                self.assertEqual(rounded(self.drawn()[1]["drawn"]), rounded(place), "landed on its place")
+                self.assertEqual(page.drawn_board(), landed[end])
+                self.assertGreaterEqual(len(samples), 9, "it landed before ¾ of its way")
+                lefts = [round(s[0], 2) for s in samples]
+                start_left, end_left = before[0], place[0]
+                low, high = sorted((start_left, end_left))
+                self.assertTrue(all(low - 0.01 <= x <= high + 0.01 for x in lefts),
+                                "it leaves the way from %.2f to %.2f: %s" % (start_left, end_left, lefts))
+                left_to_go = [abs(end_left - x) for x in lefts]
+                self.assertEqual(left_to_go, sorted(left_to_go, reverse=True),
+                                 "it does not move steadily towards %.2f: %s" % (end_left, lefts))
+                halfway = samples[5]
+                self.assertTrue(low < halfway[0] < high,
+                                "half way it is not between the pegs: %s" % lefts)
+                crossing = [s for s in samples if low < s[0] < high]
+                self.assertLessEqual(max(s[3] for s in crossing), min(r["y"] for r in pegs),
+                                     "it crosses below a peg's top")
 
     def test_never_two_discs_in_the_air(self):
         page = self.page
@@ -486,12 +539,15 @@ for (const id of ['moveLogBox', 'strategyBox']) {
 return out;
 """
 
+# Whether each box has room for one line of its text at each text size, in the tests' laptop-sized
+# window: at 250% little more than one line, at 300% less than one.
+ROOM_FOR_A_LINE = {
+    size: {"moveLogBox": size < 300, "strategyBox": size < 300} for size in TEXT_SIZES
+}
+
 
 class TextSize(PageTest):
-    def setUp(self):
-        super().setUp()
-        self.page.js("localStorage.clear();")
-        self.page.open()
+    glides = False  # the layout is judged where the discs stand
 
     def fonts(self):
         return self.page.js(FONT_SIZES_JS)
@@ -641,10 +697,11 @@ class TextSize(PageTest):
             page.press("Shift+F6")  # stopped, the boxes stay where the run left them
             page.js("return new Promise(r => requestAnimationFrame(() => setTimeout(r)));")
             seen = page.js(NEWEST_LINE_JS)
+            self.assertEqual({box: what["room"] for box, what in seen.items()}, ROOM_FOR_A_LINE[size],
+                             "%d%%: which boxes have room for a line" % size)
             for box, what in seen.items():
                 if what["room"]:
                     self.assertTrue(what["shown"], "%d%%: %s hides its newest line" % (size, box))
-        self.assertEqual(seen["strategyBox"]["room"], False, "300% leaves less than a line")
 
     def test_the_counter_and_the_box_of_a_long_run_at_the_largest_size(self):
         # At a projector's size. In a window much narrower (under about 1300 pixels at 300%), the
@@ -655,10 +712,21 @@ class TextSize(PageTest):
         self.addCleanup(page.driver.set_window_size, *kestrom_page.WINDOW_SIZE)
         for key in "=====":
             self.press_with_control(key)
+        page.js(CLOCK_JS)  # the run's timer fires when the test fires it
         page.click(FASTEST)
         page.choose_discs(10)
         page.press("Shift+F5")
-        page.wait_until(lambda: page.box_up(), "the 1023rd move", seconds=120)
+        # Step after step, each the run's own on its timer, until the run ends in its box.
+        run = page.js(
+            "const layer = document.getElementById('messageLayer');"
+            "let steps = 0, delay = 10;"
+            "while (layer.hidden && steps < 2000 && (delay = window.kestromClock.fire()) === 10)"
+            "  steps++;"
+            "return [steps, delay, !layer.hidden];"
+        )
+        self.assertEqual(run, [1022, 10, True],
+                         "the run's steps after its first, the last delay, the box up at its end")
+        page.wait_until(lambda: page.box_up(), "the 1023rd move")
         fits = page.js(
             "const d = document.getElementById('messageBox').getBoundingClientRect();"
             "return d.left >= 0 && d.top >= 0 && d.right <= innerWidth && d.bottom <= innerHeight;"
@@ -703,11 +771,6 @@ class FullScreen(PageTest):
 
 
 class Settings(PageTest):
-    def setUp(self):
-        super().setUp()
-        self.page.js("localStorage.clear();")
-        self.page.open()
-
     def shown(self, page=None):
         """The settings as the page shows them: the text size (from the move log's font), whether
         moves glide, and the pace checked."""
@@ -778,7 +841,8 @@ class Settings(PageTest):
 
     def test_a_browser_that_keeps_nothing(self):
         # Storage refused outright, as a browser that blocks the site's data does, and storage
-        # that is full: the page works with the defaults and forgets.
+        # that is full (in this class's own browser, for this test only): the page works with
+        # the defaults and forgets.
         refusals = [
             ("refused", {"profile.default_content_setting_values.cookies": 2}, None),
             ("full", None, "Storage.prototype.setItem = function () {"
@@ -786,11 +850,12 @@ class Settings(PageTest):
         ]
         for what, prefs, script in refusals:
             with self.subTest(what):
-                browser = Browser(prefs=prefs)
+                browser = Browser(prefs=prefs) if prefs else self.browser
+                full = None
                 try:
                     if script:
                         browser.driver.execute_cdp_cmd("Page.enable", {})
-                        browser.driver.execute_cdp_cmd(
+                        full = browser.driver.execute_cdp_cmd(
                             "Page.addScriptToEvaluateOnNewDocument", {"source": script})
                     page = Page(browser, self.page.url).open()
                     refused = page.js("try { localStorage.setItem('x', '1'); return false; }"
@@ -808,7 +873,11 @@ class Settings(PageTest):
                     self.assertEqual(self.shown(page), (100, True, MEDIUM))
                     self.assertEqual(browser.console_errors(), [])
                 finally:
-                    browser.quit()
+                    if full:
+                        browser.driver.execute_cdp_cmd(
+                            "Page.removeScriptToEvaluateOnNewDocument", full)
+                    if browser is not self.browser:
+                        browser.quit()
 
 
 class ReducedMotion(ClockedPage):
