@@ -6,13 +6,14 @@ routes them).
 
 Usage: page_soak.py <kestrom.html> <web_page_replay> [--engine E] [--seed S] [--events N]
 
-The events: drags by mouse and by finger (where the engine's driver gives one) from any disc
-shown (a covered one too) to a peg, a dead band, beside the board or over a text box, some with
-another button pressed and maybe let go on the way or a key pressed half-way, some begun with the
-right or the middle button; the peg keys, Escape, every command's key (F1 to F6, F12, Shift+F1, Shift+F5, Shift+F6, Ctrl+Z, Ctrl+Y,
-Ctrl+Shift+Z) whether its entry is greyed or not; clicks on entries, disc counts and speeds;
-typing at the end of a text box; the window resized; the run's clock ticking; every message box
-answered by Enter, Escape or its button, and other events tried while it is up. The run's clock
+The events: moves by the peg keys, a lift and a drop; drags by mouse and by finger (where the
+engine's driver gives one), mostly of a disc that can move, else of any disc shown (a covered
+one too), to a peg, a dead band, beside the board or over a text box, some with another button
+pressed and maybe let go on the way or a key pressed half-way, some begun with the right or the
+middle button; the peg keys, Escape, every command's key (F1 to F6, F12, Shift+F1, Shift+F5,
+Shift+F6, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z) whether its entry is greyed or not; clicks on entries,
+disc counts and speeds; typing at the end of a text box; the window resized; the run's clock
+ticking; every message box answered by Enter, Escape or its button, and other events tried while it is up. The run's clock
 is the test's (page_user.py): the page's timers with a delay wait until the soak fires them.
 
 Moves glide, on a clock the soak moves too: a disc that sets off stays in the air, drawn where it
@@ -45,6 +46,18 @@ CLICKS = [c for c in COMMANDS if not c.startswith("discs")]
 GLIDE_STEPS = [16, 16, 33, 80, 150, 400]
 
 
+def top_discs(seen):
+    """The disc drawn highest over each peg that has any, by the discs' places."""
+    middles = [left + width / 2 for left, _, width, _ in seen["pegs"]]
+    tops = {}
+    for disc, (left, top, width, _) in seen["discs"].items():
+        middle = left + width / 2
+        peg = min(range(len(middles)), key=lambda p: abs(middles[p] - middle))
+        if peg not in tops or top < tops[peg][0]:
+            tops[peg] = (top, disc)
+    return sorted(disc for _, disc in tops.values())
+
+
 class Soak:
     def __init__(self, user, seed):
         self.user = user
@@ -75,8 +88,14 @@ class Soak:
             return "%d discs chosen" % n
         roll = r.random()
         running = "demo-run" in seen["checked"] or "decomp-run" in seen["checked"]
-        if roll < 0.35:
+        if roll < 0.3:
             return self.drag(seen)
+        if roll < 0.37:
+            # A move by the peg keys, the way most moves come to glide.
+            lift, drop = r.sample(["F7", "F8", "F9"], 2)
+            user.press(lift)
+            user.press(drop)
+            return "keys %s, %s" % (lift, drop)
         if roll < 0.62:
             key = r.choice(KEYS)
             user.press(key)
@@ -100,7 +119,10 @@ class Soak:
 
     def drag(self, seen):
         r, user = self.random, self.user
-        disc = int(r.choice(sorted(seen["discs"])))
+        # Mostly a disc that can move, as a pupil takes one, so that moves glide often enough to
+        # be met in mid-glide; else any disc shown.
+        shown = top_discs(seen) if r.random() < 0.6 else sorted(seen["discs"])
+        disc = int(r.choice(shown))
         x0, y0 = user.origin
         width, height = user.client
         targets = [
@@ -199,7 +221,8 @@ def main():
         if not passed:
             return 1
         if soak.tally["moves"] and not soak.tally["events in mid-glide"]:
-            print("no event met a disc in mid-glide: the soak's glides did not reach the page")
+            print("no event met a disc in mid-glide (%s): the soak's glides did not reach the page"
+                  % ", ".join("%s %d" % kv for kv in soak.tally.items()))
             return 1
         print("page soak in %s: seed %d, %d events: the page showed what the game code shows "
               "after every one (%s)" % (args.engine, args.seed, args.events,
