@@ -13,8 +13,9 @@ pressed and maybe let go on the way or a key pressed half-way, some begun with t
 middle button; the peg keys, Escape, every command's key (F1 to F6, F12, Shift+F1, Shift+F5,
 Shift+F6, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z) whether its entry is greyed or not; clicks on entries,
 disc counts and speeds; typing at the end of a text box; the window resized; the run's clock
-ticking; every message box answered by Enter, Escape or its button, and other events tried while it is up. The run's clock
-is the test's (page_user.py): the page's timers with a delay wait until the soak fires them.
+ticking; every message box answered by Enter, Escape or its button, and other events tried while
+it is up. The run's clock is the test's (page_user.py): the page's timers with a delay wait until
+the soak fires them.
 
 Moves glide, on a clock the soak moves too: a disc that sets off stays in the air, drawn where it
 set off from or part of the way, until an event lands it or the soak moves the glides' clock on
