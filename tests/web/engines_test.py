@@ -91,7 +91,8 @@ class Play(EngineTest):
                 samples = user.drag(disc, peg, kind)
                 self.assertFollowsPointer(samples, "disc %d by %s" % (disc, kind))
                 if move < len(THREE_DISCS_SOLUTION):
-                    self.assertEqual(user.counter(), str(move), "after move %d by %s" % (move, kind))
+                    self.assertEqual(user.counter(), str(move),
+                                     "after move %d by %s" % (move, kind))
             self.assertEqual(user.answer(), ("恭喜", "恭喜您在7次移动后完成任务！！"))
             self.assertEqual(user.board(), "1: | 2: | 3: 3 2 1")
             self.assertAsNative("three discs solved by " + kind)

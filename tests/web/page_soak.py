@@ -90,7 +90,7 @@ class Soak:
         roll = r.random()
         running = "demo-run" in seen["checked"] or "decomp-run" in seen["checked"]
         if roll < 0.3:
-            return self.drag(seen)
+            return self.drag(seen, gliding)
         if roll < 0.37:
             # A move by the peg keys, the way most moves come to glide.
             lift, drop = r.sample(["F7", "F8", "F9"], 2)
@@ -118,12 +118,16 @@ class Soak:
         user.type_into(box, text)
         return "typed %r into the %s box" % (text, box)
 
-    def drag(self, seen):
+    def drag(self, seen, gliding):
         r, user = self.random, self.user
-        # Mostly a disc that can move, as a pupil takes one, so that moves glide often enough to
-        # be met in mid-glide; else any disc shown.
-        shown = top_discs(seen) if r.random() < 0.6 else sorted(seen["discs"])
-        disc = int(r.choice(shown))
+        # Often the disc in mid-glide, taken where it is drawn in the air; mostly a disc that can
+        # move, as a pupil takes one, so that moves glide often enough to be met in mid-glide;
+        # else any disc shown.
+        if gliding and r.random() < 0.5:
+            disc = r.choice(gliding)
+        else:
+            shown = top_discs(seen) if r.random() < 0.6 else sorted(seen["discs"])
+            disc = int(r.choice(shown))
         x0, y0 = user.origin
         width, height = user.client
         targets = [
@@ -207,7 +211,8 @@ def main():
             events_file = os.path.abspath("page-soak-%s-%d.events" % (args.engine, args.seed))
             with open(events_file, "w") as f:
                 f.write("\n".join(user.events[:written]) + "\n")
-            print("FAILED in %s at event %d of seed %d: %s\nthe page and the game code differ:\n%s\n"
+            print("FAILED in %s at event %d of seed %d: %s\n"
+                  "the page and the game code differ:\n%s\n"
                   "the last of the %d events written down before it (all in %s; replay them with "
                   "%s %d %d < %s):\n  %s" % (
                       args.engine, number, args.seed, what, diff, written, events_file, args.replay,
