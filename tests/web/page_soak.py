@@ -128,6 +128,7 @@ class Soak:
         else:
             shown = top_discs(seen) if r.random() < 0.6 else sorted(seen["discs"])
             disc = int(r.choice(shown))
+        in_air = disc in gliding
         x0, y0 = user.origin
         width, height = user.client
         targets = [
@@ -140,9 +141,12 @@ class Soak:
         what, to = r.choice(targets + targets[:1] * 3)
         kind = r.choice([k for k in ("mouse", "mouse", "touch") if k in user.engine.pointer_kinds])
         button, chord, keys = 0, None, ()
-        if kind == "mouse" and r.random() < 0.12:
+        # Taken in the air, the disc is pressed by the left button alone: a press where it is no
+        # longer found may be beside every disc, where the right button brings up the browser's
+        # own menu, which takes the pointer away from the page (WebKit's does).
+        if kind == "mouse" and r.random() < 0.12 and not in_air:
             button = r.choice([1, 2])
-        if kind == "mouse" and r.random() < 0.15:
+        if kind == "mouse" and r.random() < 0.15 and not in_air:
             chord = (r.choice(["click", "press"]), r.choice([b for b in (0, 1, 2) if b != button]))
         if r.random() < 0.08:
             keys = (r.choice(KEYS[:-1]),)

@@ -90,15 +90,22 @@ return {
 # delay are held for the test to fire, one at a time (`tick`: fire() gives the delay the page
 # asked for, or false when no timer waits); those without one (what the page puts off until a
 # box is answered) run as usual. The page looks its timers up as it sets them, so the clock can
-# be put in once the page has opened, before any run has started, or before its script.
+# be put in once the page has opened, before any run has started, or before its script. Timers
+# the browser's driver sets in the page (WebKit's, the time limit of each script the test runs)
+# are not the page's and run as usual: the page's own are set by a line of the page's script.
 CLOCK_JS = """
 if (window.kestromClock) return;
 (() => {
   const realSetTimeout = window.setTimeout, realClearTimeout = window.clearTimeout;
   const held = new Map();
   let next = 1 << 30;
+  // The page's address, and whether a stack of calls passes through a line of it.
+  const page = location.href.split(/[?#]/)[0];
+  const byPage = (stack) => String(stack).split(page).slice(1).some(
+    (after) => /^([?#][^:]*)?:[0-9]/.test(after));
   window.setTimeout = (f, delay, ...args) => {
-    if (!(delay > 0)) return realSetTimeout(f, delay, ...args);
+    if (!(delay > 0) || !byPage(new Error().stack))
+      return realSetTimeout(f, delay, ...args);
     held.set(++next, {fire: () => f(...args), delay});
     return next;
   };
