@@ -64,6 +64,7 @@ class Soak:
         self.user = user
         self.random = random.Random(seed)
         self.checkpoints = []  # (the event's description, events written so far, what the page showed)
+        self.client = user.client
         self.tally = {"drags": 0, "moves": 0, "boxes": 0, "ticks": 0, "glide frames": 0,
                       "events in mid-glide": 0}
 
@@ -130,7 +131,7 @@ class Soak:
             disc = int(r.choice(shown))
         in_air = disc in gliding
         x0, y0 = user.origin
-        width, height = user.client
+        width, height = self.client  # the board's room now, after any resize
         targets = [
             ("peg", r.randint(1, 3)),
             ("anywhere", (x0 + r.uniform(1, width - 2), y0 + r.uniform(1, height - 2))),
@@ -160,6 +161,7 @@ class Soak:
     def look(self):
         """What the page shows, as the game holds it, and the discs drawn in mid-glide."""
         seen = self.user.js(SEEN_JS)
+        self.client = seen["client"]
         return comparable(seen), seen["gliding"]
 
     def run(self, count, report):
