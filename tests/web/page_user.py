@@ -8,9 +8,11 @@ native replay (web_page_replay) writes it. Every event is written down as the re
 so `expected()` tells what the game code itself shows after each one, routed as the desktop
 routes it.
 
-The clock of the self-running demonstrations is the test's (`tick`). New features of the page
-come in as new verbs here (a glide's clock, a text size, full screen),
-each a line of the event list once the replay knows it too.
+The clock of the self-running demonstrations is the test's (`tick`), and so is the clock of the
+glides (`glide`): a scenario has moves glide or not as it chooses when it opens the page, and
+reads the board as the game holds it, a disc in mid-glide in its place. New features of the page
+come in as new verbs here (a text size, full screen), each a line of the event list once the
+replay knows it too.
 """
 
 import json
