@@ -9,7 +9,8 @@
 #                       plus a short run of the file-shift fuzzer
 # make translations     refreshes translations/*.ts from the texts marked in the code
 # make fuzz             fuzzes the file shift for FUZZ_SECONDS (default 60)
-# make soak-page SEED=1 EVENTS=5000  a long random game in the page in Chromium, compared after
+# make soak-page SEED=1 EVENTS=5000 ENGINE=chromium  a long random game in the page, its moves
+#                       met in mid-glide, in Chromium (or ENGINE=firefox, webkit), compared after
 #                       every event with what the game code shows for the same events; a failure
 #                       names the first event where they part and writes the events before it
 # make mutants          breaks game/ and cipher/ on purpose, one small fault at a time, and
@@ -57,9 +58,10 @@ test: $(TESTED)
 
 SEED   ?= 1
 EVENTS ?= 5000
+ENGINE ?= chromium
 soak-page: build web
 	@/usr/bin/python3 tests/web/page_soak.py $(WEB_BUILD)/kestrom.html $(BUILD)/bin/web_page_replay \
-	  --seed $(SEED) --events $(EVENTS)
+	  --engine $(ENGINE) --seed $(SEED) --events $(EVENTS)
 
 bench: build web
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done

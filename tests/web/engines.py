@@ -231,14 +231,25 @@ class WebKit(_Selenium):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def _viewport_origin(self):
-        """Where the viewport's corner is on the X screen: found by moving the mouse there."""
+        """Where the viewport's corner is on the X screen: found by moving the mouse to the
+        middle of the window, wherever the window's size has left it, and seeing where the page
+        finds it."""
         if self.origin is None:
-            self.js(_WATCH_POINTER_JS)
-            guess = (300, 300)
+            count = self.js(_WATCH_POINTER_JS)[3]
+            window = self.driver.get_window_rect()
+            guess = (window["x"] + window["width"] // 2, window["y"] + window["height"] // 2)
+            if self._mouse_at() == guess:  # a mouse that does not move tells the page nothing
+                guess = (guess[0] + 5, guess[1] + 5)
             self._xdotool("mousemove", str(guess[0]), str(guess[1]))
-            seen = self._wait_pointer(lambda s: s[3] > 0, "the mouse to reach the page")
+            seen = self._wait_pointer(lambda s: s[3] > count, "the mouse to reach the page")
             self.origin = (guess[0] - round(seen[0]), guess[1] - round(seen[1]))
         return self.origin
+
+    def _mouse_at(self):
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env,
+                               check=True, capture_output=True, text=True).stdout
+        values = dict(line.split("=", 1) for line in where.split())
+        return int(values["X"]), int(values["Y"])
 
     def _wait_pointer(self, done, what):
         deadline = time.monotonic() + 10

@@ -50,7 +50,8 @@ class EngineTest(unittest.TestCase):
         self.user = self.open()
 
     def open(self, query=""):
-        return PageUser(self.engine, file_url(self.page_path), REPLAY).open(query)
+        # No scenario here is about a glide (the View tests are): moves land at once.
+        return PageUser(self.engine, file_url(self.page_path), REPLAY).open(query, glides=False)
 
     def assertAsNative(self, what):
         """The page shows what the game code shows after the same events."""
@@ -70,29 +71,33 @@ class EngineTest(unittest.TestCase):
                 "%s: taken at %s of the disc, the pointer at (%s, %s) is at %s of it"
                 % (what, (x0 - left0, y0 - top0), x, y, (x - left, y - top)))
 
-    def kinds(self):
-        """The pointer kinds this engine's driver gives, each in a subtest; the others are
+    def each_kind(self, scenario):
+        """Plays scenario(kind) with each pointer kind, each in a subtest of its own that a
+        failure names: the other kinds still play. A kind this engine's driver cannot give is
         skipped with the reason."""
         for kind in POINTER_KINDS:
             with self.subTest(pointer=kind):
                 if kind not in self.engine.pointer_kinds:
                     self.skipTest(self.engine.missing_kinds[kind])
-                yield kind
+                scenario(kind)
 
 
 class Play(EngineTest):
     def test_three_discs_solved_by_each_pointer_which_the_disc_follows(self):
-        for kind in self.kinds():
+        def solve(kind):
             user = self.user = self.open()
             user.choose_discs(3)
             for move, (disc, peg) in enumerate(THREE_DISCS_SOLUTION, 1):
                 samples = user.drag(disc, peg, kind)
                 self.assertFollowsPointer(samples, "disc %d by %s" % (disc, kind))
                 if move < len(THREE_DISCS_SOLUTION):
-                    self.assertEqual(user.counter(), str(move))
+                    self.assertEqual(user.counter(), str(move),
+                                     "after move %d by %s" % (move, kind))
             self.assertEqual(user.answer(), ("恭喜", "恭喜您在7次移动后完成任务！！"))
             self.assertEqual(user.board(), "1: | 2: | 3: 3 2 1")
             self.assertAsNative("three discs solved by " + kind)
+
+        self.each_kind(solve)
 
     def test_refused_and_returned_drops(self):
         beside_the_log = lambda u: u.js(
@@ -101,6 +106,8 @@ class Play(EngineTest):
         # (what the user does, keys first, the drag, the box it brings up)
         rows = [
             ("a wider disc onto a narrower", ["F7", "F9"], (2, 3), ("警告！", "非法移动！")),
+            ("a wider disc onto a narrower, leftward", ["F7", "F8", "F7", "F9"], (2, 2),
+             ("警告！", "非法移动！")),
             ("a disc back onto its own peg", [], (1, 1), None),
             ("a disc dropped over the move log box", [], (1, beside_the_log), None),
             ("the covered disc at the bottom", [], (3, 3), None),
@@ -262,7 +269,7 @@ class WholePage(EngineTest):
                 engine = self.engine if languages == self.languages else engines.start(
                     ENGINE, languages)
                 try:
-                    user = PageUser(engine, file_url(self.page_path)).open(query)
+                    user = PageUser(engine, file_url(self.page_path)).open(query, glides=False)
                     self.assertEqual(user.js("return document.documentElement.lang"), words.lang)
                     self.assertEqual(
                         user.js("return [...document.querySelectorAll('[aria-label]')]"

@@ -1,18 +1,27 @@
 #!/usr/bin/python3
-"""A long random game in the page, in Debian's Chromium: random user events of every kind, and
-after each one the page's visible state compared with what the game code itself shows for the
-same events (web_page_replay, routed as the desktop routes them).
+"""A long random game in the page, in one engine (Chromium, Firefox or WebKit: engines.py):
+random user events of every kind, and after each one the page's visible state compared with
+what the game code itself shows for the same events (web_page_replay, routed as the desktop
+routes them).
 
-Usage: page_soak.py <kestrom.html> <web_page_replay> [--seed S] [--events N]
+Usage: page_soak.py <kestrom.html> <web_page_replay> [--engine E] [--seed S] [--events N]
 
-The events: drags by mouse and by finger from any disc shown (a covered one too) to a peg, a dead
-band, beside the board or over a text box, some with another button pressed and maybe let go on
-the way or a key pressed half-way, some begun with the right or the middle button; the peg keys,
-Escape, every command's key (F1 to F6, F12, Shift+F1, Shift+F5, Shift+F6, Ctrl+Z, Ctrl+Y,
-Ctrl+Shift+Z) whether its entry is greyed or not; clicks on entries, disc counts and speeds;
-typing at the end of a text box; the window resized; the run's clock ticking; every message box
-answered by Enter, Escape or its button, and other events tried while it is up. The run's clock
-is the test's (page_user.py): the page's timers with a delay wait until the soak fires them.
+The events: moves by the peg keys, a lift and a drop; drags by mouse and by finger (where the
+engine's driver gives one), mostly of a disc that can move, else of any disc shown (a covered
+one too), to a peg, a dead band, beside the board or over a text box, some with another button
+pressed and maybe let go on the way or a key pressed half-way, some begun with the right or the
+middle button; the peg keys, Escape, every command's key (F1 to F6, F12, Shift+F1, Shift+F5,
+Shift+F6, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z) whether its entry is greyed or not; clicks on entries,
+disc counts and speeds; typing at the end of a text box; the window resized; the run's clock
+ticking; every message box answered by Enter, Escape or its button, and other events tried while
+it is up. The run's clock is the test's (page_user.py): the page's timers with a delay wait until
+the soak fires them.
+
+Moves glide, on a clock the soak moves too: a disc that sets off stays in the air, drawn where it
+set off from or part of the way, until an event lands it or the soak moves the glides' clock on
+far enough, so that the events after a move meet it in mid-glide, a press where it is drawn in the
+air among them. The page's state is read as the game holds it, each disc in its place at once,
+whatever its picture is doing; the glides' clock alone changes nothing in the game.
 
 On the first event after which the two differ it stops and prints that event, the difference
 and the events that lead there (all of them are written to a file beside), and exits 1.
@@ -28,11 +37,26 @@ import time
 
 import engines
 from kestrom_page import copy_alone, file_url
-from page_user import COMMANDS, PageUser, comparable, difference
+from page_user import COMMANDS, SEEN_JS, PageUser, comparable, difference
 
 KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F12", "Escape", "Shift+F1",
         "Shift+F5", "Shift+F6", "Control+Z", "Control+Y", "Control+Shift+Z", "Enter"]
 CLICKS = [c for c in COMMANDS if not c.startswith("discs")]
+# How far the glides' clock moves on at once (a glide takes a third of a second): a frame, a few,
+# and past its end.
+GLIDE_STEPS = [16, 16, 33, 80, 150, 400]
+
+
+def top_discs(seen):
+    """The disc drawn highest over each peg that has any, by the discs' places."""
+    middles = [left + width / 2 for left, _, width, _ in seen["pegs"]]
+    tops = {}
+    for disc, (left, top, width, _) in seen["discs"].items():
+        middle = left + width / 2
+        peg = min(range(len(middles)), key=lambda p: abs(middles[p] - middle))
+        if peg not in tops or top < tops[peg][0]:
+            tops[peg] = (top, disc)
+    return sorted(disc for _, disc in tops.values())
 
 
 class Soak:
@@ -40,11 +64,21 @@ class Soak:
         self.user = user
         self.random = random.Random(seed)
         self.checkpoints = []  # (the event's description, events written so far, what the page showed)
-        self.tally = {"drags": 0, "moves": 0, "boxes": 0, "ticks": 0}
+        self.client = user.client
+        self.tally = {"drags": 0, "moves": 0, "boxes": 0, "ticks": 0, "glide frames": 0,
+                      "events in mid-glide": 0}
 
-    def event(self, seen):
-        """One random event, chosen with an eye on what the page shows; returns what it was."""
+    def event(self, seen, gliding):
+        """One random event, chosen with an eye on what the page shows and on the discs drawn
+        in mid-glide; returns what it was."""
         r, user = self.random, self.user
+        if gliding and r.random() < 0.15:
+            ms = r.choice(GLIDE_STEPS)
+            if not user.glide(ms):
+                raise AssertionError("disc %s glides on a clock that is not the soak's" % gliding)
+            self.tally["glide frames"] += 1
+            return "the glides' clock moved on %d ms" % ms
+        self.tally["events in mid-glide"] += bool(gliding)
         if seen["box"] and r.random() < 0.7:
             how = r.choice(["Enter", "Escape", "button"])
             user.answer(how)
@@ -56,8 +90,14 @@ class Soak:
             return "%d discs chosen" % n
         roll = r.random()
         running = "demo-run" in seen["checked"] or "decomp-run" in seen["checked"]
-        if roll < 0.35:
-            return self.drag(seen)
+        if roll < 0.3:
+            return self.drag(seen, gliding)
+        if roll < 0.37:
+            # A move by the peg keys, the way most moves come to glide.
+            lift, drop = r.sample(["F7", "F8", "F9"], 2)
+            user.press(lift)
+            user.press(drop)
+            return "keys %s, %s" % (lift, drop)
         if roll < 0.62:
             key = r.choice(KEYS)
             user.press(key)
@@ -79,11 +119,19 @@ class Soak:
         user.type_into(box, text)
         return "typed %r into the %s box" % (text, box)
 
-    def drag(self, seen):
+    def drag(self, seen, gliding):
         r, user = self.random, self.user
-        disc = int(r.choice(sorted(seen["discs"])))
+        # Often the disc in mid-glide, taken where it is drawn in the air; mostly a disc that can
+        # move, as a pupil takes one, so that moves glide often enough to be met in mid-glide;
+        # else any disc shown.
+        if gliding and r.random() < 0.5:
+            disc = r.choice(gliding)
+        else:
+            shown = top_discs(seen) if r.random() < 0.6 else sorted(seen["discs"])
+            disc = int(r.choice(shown))
+        in_air = disc in gliding
         x0, y0 = user.origin
-        width, height = user.client
+        width, height = self.client  # the board's room now, after any resize
         targets = [
             ("peg", r.randint(1, 3)),
             ("anywhere", (x0 + r.uniform(1, width - 2), y0 + r.uniform(1, height - 2))),
@@ -92,11 +140,14 @@ class Soak:
             ("over a box", (x0 + r.uniform(20, width - 20), y0 + height * r.uniform(0.75, 0.95))),
         ]
         what, to = r.choice(targets + targets[:1] * 3)
-        kind = r.choice(["mouse", "mouse", "touch"])
+        kind = r.choice([k for k in ("mouse", "mouse", "touch") if k in user.engine.pointer_kinds])
         button, chord, keys = 0, None, ()
-        if kind == "mouse" and r.random() < 0.12:
+        # Taken in the air, the disc is pressed by the left button alone: a press where it is no
+        # longer found may be beside every disc, where the right button brings up the browser's
+        # own menu, which takes the pointer away from the page (WebKit's does).
+        if kind == "mouse" and r.random() < 0.12 and not in_air:
             button = r.choice([1, 2])
-        if kind == "mouse" and r.random() < 0.15:
+        if kind == "mouse" and r.random() < 0.15 and not in_air:
             chord = (r.choice(["click", "press"]), r.choice([b for b in (0, 1, 2) if b != button]))
         if r.random() < 0.08:
             keys = (r.choice(KEYS[:-1]),)
@@ -107,13 +158,21 @@ class Soak:
             " and %s of button %d" % chord if chord else "", " pressing %s" % keys if keys else "",
             what, to if what == "peg" else "(%.0f, %.0f)" % to)
 
+    def look(self):
+        """What the page shows, as the game holds it, and the discs drawn in mid-glide."""
+        seen = self.user.js(SEEN_JS)
+        self.client = seen["client"]
+        return comparable(seen), seen["gliding"]
+
     def run(self, count, report):
-        seen = self.user.seen()
+        seen, gliding = self.look()
         start = time.monotonic()
         for number in range(1, count + 1):
-            what = self.event(seen)
+            what = self.event(seen, gliding)
+            if gliding:
+                what += " (disc %s in mid-glide)" % ", ".join(map(str, gliding))
             counter = seen["counter"]
-            seen = self.user.seen()
+            seen, gliding = self.look()
             self.tally["moves"] += seen["counter"] not in ("", counter)
             self.checkpoints.append((number, what, len(self.user.events), seen))
             if number % 100 == 0 or number == count:
@@ -139,28 +198,30 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("page")
     parser.add_argument("replay")
+    parser.add_argument("--engine", choices=engines.ENGINES, default="chromium")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--events", type=int, default=300)
     args = parser.parse_args()
 
     folder = tempfile.mkdtemp(prefix="kestrom-page-soak-")
     page = copy_alone(args.page, folder)
-    engine = engines.Chromium()
+    engine = engines.start(args.engine)
     try:
-        user = PageUser(engine, file_url(page), args.replay).open()
+        user = PageUser(engine, file_url(page), args.replay).open(glides=True)
         soak = Soak(user, args.seed)
-        print("page soak: seed %d, %d events, client %dx%d"
-              % (args.seed, args.events, user.client[0], user.client[1]), flush=True)
+        print("page soak in %s: seed %d, %d events, client %dx%d"
+              % (args.engine, args.seed, args.events, user.client[0], user.client[1]), flush=True)
 
         def report(failure):
             number, what, written, diff = failure
-            events_file = os.path.abspath("page-soak-%d.events" % args.seed)
+            events_file = os.path.abspath("page-soak-%s-%d.events" % (args.engine, args.seed))
             with open(events_file, "w") as f:
                 f.write("\n".join(user.events[:written]) + "\n")
-            print("FAILED at event %d of seed %d: %s\nthe page and the game code differ:\n%s\n"
+            print("FAILED in %s at event %d of seed %d: %s\n"
+                  "the page and the game code differ:\n%s\n"
                   "the last of the %d events written down before it (all in %s; replay them with "
                   "%s %d %d < %s):\n  %s" % (
-                      number, args.seed, what, diff, written, events_file, args.replay,
+                      args.engine, number, args.seed, what, diff, written, events_file, args.replay,
                       user.client[0], user.client[1], events_file,
                       "\n  ".join(user.events[max(0, written - 40):written])))
 
@@ -171,8 +232,12 @@ def main():
             raise
         if not passed:
             return 1
-        print("page soak: seed %d, %d events: the page showed what the game code shows after "
-              "every one (%s)" % (args.seed, args.events,
+        if soak.tally["moves"] and not soak.tally["events in mid-glide"]:
+            print("no event met a disc in mid-glide (%s): the soak's glides did not reach the page"
+                  % ", ".join("%s %d" % kv for kv in soak.tally.items()))
+            return 1
+        print("page soak in %s: seed %d, %d events: the page showed what the game code shows "
+              "after every one (%s)" % (args.engine, args.seed, args.events,
                                   ", ".join("%s %d" % kv for kv in soak.tally.items())))
         return 0
     finally:

@@ -8,9 +8,11 @@ native replay (web_page_replay) writes it. Every event is written down as the re
 so `expected()` tells what the game code itself shows after each one, routed as the desktop
 routes it.
 
-The clock of the self-running demonstrations is the test's (`tick`). New features of the page
-come in as new verbs here (a glide's clock, a text size, full screen),
-each a line of the event list once the replay knows it too.
+The clock of the self-running demonstrations is the test's (`tick`), and so is the clock of the
+glides (`glide`): a scenario has moves glide or not as it chooses when it opens the page, and
+reads the board as the game holds it, a disc in mid-glide in its place. New features of the page
+come in as new verbs here (a text size, full screen), each a line of the event list once the
+replay knows it too.
 """
 
 import json
@@ -47,19 +49,17 @@ ENTRY_COMMANDS = {name: command for command, name in COMMANDS.items()}
 BUTTON_BITS = {0: 1, 1: 4, 2: 2}
 BIT_BUTTONS = {bit: button for button, bit in BUTTON_BITS.items()}
 
-# What the user sees once no disc glides (the game has put every disc in its place at once; its
-# picture follows within a third of a second), read from the page in the replay's form: pixels in
-# the client area.
+# What the user sees, read from the page in the replay's form: pixels in the client area. The game
+# puts every disc in its place at once; a disc whose picture is still gliding there is drawn away
+# from it by a translation alone, and is read where it stands, as the game holds it.
 SEEN_JS = """
-return new Promise((done) => {
-  const look = () => {
-    if (document.querySelector('#client .disc.gliding')) return requestAnimationFrame(look);
-    done((() => {
 const client = document.getElementById('client');
 const origin = client.getBoundingClientRect();
 const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
 const place = (e) => { const r = e.getBoundingClientRect();
-  return [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round); };
+  const drawn = e.style.transform ? new DOMMatrixReadOnly(getComputedStyle(e).transform) : null;
+  const [x, y] = drawn ? [drawn.m41, drawn.m42] : [0, 0];
+  return [r.left - x - origin.left, r.top - y - origin.top, r.width, r.height].map(Math.round); };
 const label = (e) => e.querySelector('.label').textContent;
 // The View menu's entries are the page's own, not the game's: its tests look at them.
 const viewEntries = new Set(['移动动画', '放大', '缩小', '原始大小', '全屏', 'Moves glide',
@@ -84,26 +84,30 @@ return {
   client: [client.clientWidth, client.clientHeight],
   viewport: [innerWidth, innerHeight],
   origin: [origin.left, origin.top],
+  gliding: [...client.querySelectorAll('.disc.gliding')].map(d => +d.textContent),
 };
-    })());
-  };
-  look();
-});
 """
 
 # The clock of the page's self-running demonstrations is the test's: the page's timers with a
 # delay are held for the test to fire, one at a time (`tick`: fire() gives the delay the page
 # asked for, or false when no timer waits); those without one (what the page puts off until a
 # box is answered) run as usual. The page looks its timers up as it sets them, so the clock can
-# be put in once the page has opened, before any run has started, or before its script.
+# be put in once the page has opened, before any run has started, or before its script. Timers
+# the browser's driver sets in the page (WebKit's, the time limit of each script the test runs)
+# are not the page's and run as usual: the page's own are set by a line of the page's script.
 CLOCK_JS = """
 if (window.kestromClock) return;
 (() => {
   const realSetTimeout = window.setTimeout, realClearTimeout = window.clearTimeout;
   const held = new Map();
   let next = 1 << 30;
+  // The page's address, and whether a stack of calls passes through a line of it.
+  const page = location.href.split(/[?#]/)[0];
+  const byPage = (stack) => String(stack).split(page).slice(1).some(
+    (after) => /^([?#][^:]*)?:[0-9]/.test(after));
   window.setTimeout = (f, delay, ...args) => {
-    if (!(delay > 0)) return realSetTimeout(f, delay, ...args);
+    if (!(delay > 0) || !byPage(new Error().stack))
+      return realSetTimeout(f, delay, ...args);
     held.set(++next, {fire: () => f(...args), delay});
     return next;
   };
@@ -119,6 +123,62 @@ if (window.kestromClock) return;
     },
   };
 })();
+"""
+
+# The glides' clock is the test's too: the display frames that move a gliding disc's picture
+# (the page asks for them by its function glideFrame) are held until the test moves the clock on
+# (`glide`), and each is given the time since the glide began plus the milliseconds the test has
+# moved it by; every other display frame comes as usual. Until the clock moves, a disc that set off
+# is drawn where it set off from, and every event the test gives meets it in mid-glide.
+GLIDE_CLOCK_JS = """
+if (window.kestromGlideClock) return;
+(() => {
+  const realRequest = window.requestAnimationFrame, realCancel = window.cancelAnimationFrame;
+  const held = new Map();
+  let next = 0, began = 0, moved = 0, firing = false;
+  window.requestAnimationFrame = (callback) => {
+    if (callback.name !== 'glideFrame') return realRequest.call(window, callback);
+    if (!firing) began = performance.now(), moved = 0;  // a new glide's first frame
+    held.set(--next, callback);
+    return next;
+  };
+  window.cancelAnimationFrame = (id) => { if (!held.delete(id)) realCancel.call(window, id); };
+  window.kestromGlideClock = {
+    frame(ms) {
+      const first = held.keys().next();
+      if (first.done) return false;
+      const callback = held.get(first.value);
+      held.delete(first.value);
+      moved += ms;
+      firing = true;
+      try { callback(began + moved); } finally { firing = false; }
+      return true;
+    },
+  };
+})();
+"""
+
+# The glides entry of the View menu, in either language: whether it is checked, after a click
+# on it when arguments[0] is true; null unless there is exactly one.
+GLIDES_ENTRY_JS = """
+const names = ['移动动画', 'Moves glide'];
+const found = [...document.querySelectorAll('#menubar [data-command]')]
+  .filter(e => names.includes(e.querySelector('.label').textContent));
+if (found.length !== 1) return null;
+if (arguments[0]) found[0].click();
+return found[0].getAttribute('aria-checked') === 'true';
+"""
+STORAGE_JS = """
+try {
+  const kept = {};
+  for (let i = 0; i < localStorage.length; ++i)
+    kept[localStorage.key(i)] = localStorage.getItem(localStorage.key(i));
+  return kept;
+} catch (e) { return null; }
+"""
+KEEP_JS = """
+localStorage.clear();
+for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);
 """
 
 # Where the disc under the pointer is drawn at each move with a button held, once the page has
@@ -159,6 +219,7 @@ def comparable(seen):
     out.pop("client", None)
     out.pop("origin", None)
     out.pop("viewport", None)
+    out.pop("gliding", None)
     for key in ("greyed", "checked"):
         out[key] = sorted(ENTRY_COMMANDS.get(name, name) for name in seen[key])
     out["box"] = list(out["box"]) if out["box"] else None
@@ -193,20 +254,42 @@ class PageUser:
         self.boxes_seen = []
 
     # ---- Opening ---------------------------------------------------------------------------
-    def open(self, query=""):
+    def open(self, query="", glides=None):
+        """Opens the page as a new user finds it: nothing remembered from before, as the game
+        code's own answer has nothing, but moves that glide when `glides` is True and moves
+        that do not when it is False (the user's choice in the View menu, which the page then
+        remembers); None leaves them as a new user's browser has them."""
         self.load(query)
-        # The page remembers its speed, text size and glides in the browser; every scenario
-        # starts from a page that remembers nothing, as the game code's own answer does.
-        if self.js("try { const kept = localStorage.length > 0; localStorage.clear(); "
-                   "return kept; } catch (e) { return false; }"):
+        # The page remembers its speed, text size and glides in the browser. The storage a
+        # scenario starts from is that of a new user who has chosen `glides`, as the first page
+        # that chose it in this browser left it; another scenario's choices go, and the page is
+        # opened again on the storage it has to start from.
+        chosen = vars(self.engine).setdefault("kept_settings", {})
+        wanted = chosen.get(glides, {}) if glides is not None else {}
+        kept = self.js(STORAGE_JS)
+        if kept is not None and kept != wanted:
+            self.js(KEEP_JS, wanted)
             self.load(query)
+        if glides is not None and self.glides() != glides:
+            if self.glides(click=True) != glides:
+                raise AssertionError("the View menu's glides entry did not turn glides %s"
+                                     % ("on" if glides else "off"))
+            chosen[glides] = self.js(STORAGE_JS) or {}
         self.js(CLOCK_JS)
+        self.js(GLIDE_CLOCK_JS)
         self.settle()
         seen = self.js(SEEN_JS)
         self.events, self.held, self.boxes_seen = [], 0, []
         self.client, self.origin = tuple(seen["client"]), tuple(seen["origin"])
         self.viewport = tuple(seen["viewport"])
         return self
+
+    def glides(self, click=False):
+        """Whether moves glide, as the View menu's entry is checked (after a click on it)."""
+        checked = self.js(GLIDES_ENTRY_JS, click)
+        if checked is None:
+            raise AssertionError("no one glides entry in the View menu")
+        return checked
 
     def load(self, query):
         self.engine.open(self.url + query)
@@ -274,6 +357,12 @@ class PageUser:
         self.js("window.kestromClock.fire();")
         self.note("tick")
         self.settle()
+
+    def glide(self, ms):
+        """The glides' clock moves on by `ms`: the gliding disc is drawn where that time brings
+        it, or lands. Nothing changes in the game, and no event is written. Returns whether a
+        glide's frame was waiting."""
+        return self.js("return window.kestromGlideClock.frame(arguments[0]);", ms)
 
     def resize(self, width, height):
         """Makes the browser's window about width x height; the client area is what the page
