@@ -107,6 +107,7 @@ struct WayCase {
     Action before;  // brings a 3-disc game to where the glide's move is made
     Action move;    // the program's move that glides
     int fromPeg, toPeg;
+    friend void PrintTo(const WayCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // The move a drop made, taken back by an undo: the disc glides from peg `from` back to `to`.
