@@ -4,7 +4,33 @@
 
 #include <QApplication>
 
+#include "run_clock.h"
+
 namespace kestrom {
+
+namespace {
+
+// A run's steps keep time on the clock installed in place of the event loop's timer, if any.
+void startTicks(QTimer& timer, int milliseconds, std::function<void()> tick) {
+    if (RunClock* clock = RunClock::installed()) {
+        clock->onTick(std::move(tick));
+        clock->start(milliseconds);
+    } else {
+        timer.start(milliseconds);
+    }
+}
+
+void stopTicks(QTimer& timer) {
+    if (RunClock* clock = RunClock::installed()) clock->stop();
+    timer.stop();
+}
+
+bool ticking(const QTimer& timer) {
+    const RunClock* clock = RunClock::installed();
+    return clock ? clock->isActive() : timer.isActive();
+}
+
+}  // namespace
 
 AutoRunTimer::AutoRunTimer(QObject* parent, std::function<bool(AutoRun)> step,
                            std::function<void()> changed)
@@ -20,19 +46,19 @@ void AutoRunTimer::toggle(AutoRun run) {
     run_ = run;
     changed_();
     advance();  // the first step comes at once
-    if (run_ == run) timer_.start(interval_);
+    if (run_ == run) startTicks(timer_, interval_, [this] { advance(); });
 }
 
 void AutoRunTimer::stop() {
     if (!run_) return;
     run_.reset();
-    timer_.stop();
+    stopTicks(timer_);
     changed_();
 }
 
 void AutoRunTimer::setInterval(int milliseconds) {
     interval_ = milliseconds;
-    if (timer_.isActive()) timer_.start(interval_);
+    if (ticking(timer_)) startTicks(timer_, interval_, [this] { advance(); });
 }
 
 void AutoRunTimer::advance() {

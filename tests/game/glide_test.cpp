@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -96,15 +98,60 @@ TEST_P(MovesThatGlide, GlideExactlyWhenTheProgramMovesTheDisc) {
 INSTANTIATE_TEST_SUITE_P(Glides, MovesThatGlide, ::testing::ValuesIn(kGlideCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A demonstration's first move, sampled along its way: up its peg, over every peg's top, across,
-// and down onto its new place, never backwards.
-TEST(GlideWay, LeavesUpwardPassesAbovePegsAndEndsOnItsPlace) {
+// A glide of the smallest of three discs from one peg to another, sampled along its way: up its
+// peg, over every peg's top, across towards the other peg and never back, and down onto its new
+// place. Every ordered pair of pegs, leftward as well as rightward: an undo glides the disc back
+// along the move it takes back.
+struct WayCase {
+    const char* name;
+    Action before;  // brings a 3-disc game to where the glide's move is made
+    Action move;    // the program's move that glides
+    int fromPeg, toPeg;
+    friend void PrintTo(const WayCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// The move a drop made, taken back by an undo: the disc glides from peg `from` back to `to`.
+Action undoOfDrop(int to, int from) {
+    return [to, from](Board& b) {
+        if (to != 1) b.drop(3, to);
+        b.drop(3, from);
+    };
+}
+const Action kUndo = [](Board& b) { undoStep(b.s, b.view); };
+
+const WayCase kWayCases[] = {
+    {"DemonstrationFirstMovePeg1ToPeg3", [](Board&) {},
+     [](Board& b) { demonstrationStep(b.s, b.view); }, 1, 3},
+    {"UndoPeg1ToPeg2", undoOfDrop(2, 1), kUndo, 1, 2},
+    {"UndoPeg1ToPeg3", undoOfDrop(3, 1), kUndo, 1, 3},
+    {"UndoPeg2ToPeg1", undoOfDrop(1, 2), kUndo, 2, 1},
+    {"UndoPeg2ToPeg3", undoOfDrop(3, 2), kUndo, 2, 3},
+    {"UndoPeg3ToPeg1", undoOfDrop(1, 3), kUndo, 3, 1},
+    {"UndoPeg3ToPeg2", undoOfDrop(2, 3), kUndo, 3, 2},
+};
+
+class GlideWay : public ::testing::TestWithParam<WayCase> {};
+
+TEST_P(GlideWay, LeavesUpwardPassesAbovePegsTowardsItsPegAndEndsOnItsPlace) {
+    const WayCase& c = GetParam();
     Board b(9000, 7500, 3);
-    demonstrationStep(b.s, b.view);  // disc 1 from peg 1 to peg 3
+    c.before(b);
+    b.view.glides.clear();
+    c.move(b);
     ASSERT_EQ(b.view.glides.size(), 1u);
     const Glide g = b.view.glides.front();
+    ASSERT_EQ(g.label, 3) << "the smallest disc glides";
+    ASSERT_EQ(b.s.discPeg[g.label], c.toPeg);
     const float pegTop = b.view.top(Control::PegBar, 1);
+    const float discWidth = b.view.width(Control::Disc, g.label);
     const float discHeight = b.view.height(Control::Disc, g.label);
+    const auto pegMiddle = [&](int p) {
+        return b.view.left(Control::PegBar, p) + b.view.width(Control::PegBar, p) / 2;
+    };
+    EXPECT_NEAR(g.fromLeft + discWidth / 2, pegMiddle(c.fromPeg), 1) << "it leaves its peg";
+    EXPECT_NEAR(g.toLeft + discWidth / 2, pegMiddle(c.toPeg), 1) << "it lands on the other";
+    const float low = std::min(g.fromLeft, g.toLeft), high = std::max(g.fromLeft, g.toLeft);
+    const float over = std::min({g.overTop, g.fromTop, g.toTop});  // the crossing height
 
     DiscPlace previous = glidePlace(g, 0);
     EXPECT_EQ(previous.left, g.fromLeft);
@@ -112,12 +159,19 @@ TEST(GlideWay, LeavesUpwardPassesAbovePegsAndEndsOnItsPlace) {
     bool crossedAbovePegs = true;
     for (int k = 1; k <= 100; ++k) {
         const DiscPlace p = glidePlace(g, k / 100.0);
-        SCOPED_TRACE(k);
-        EXPECT_GE(p.left, previous.left);  // peg 1 to peg 3: never back to the left
-        if (p.left != g.fromLeft && p.left != g.toLeft)
+        SCOPED_TRACE(testing::Message()
+                     << "at " << k << "% of the time: (" << p.left << ", " << p.top << ")");
+        EXPECT_GE(p.left, low) << "beyond the pegs it glides between";
+        EXPECT_LE(p.left, high) << "beyond the pegs it glides between";
+        EXPECT_LE(std::abs(g.toLeft - p.left), std::abs(g.toLeft - previous.left))
+            << "back away from its new peg";
+        if (p.left != g.fromLeft && p.left != g.toLeft) {
             crossedAbovePegs &= p.top + discHeight < pegTop;
+            EXPECT_EQ(p.top, over) << "level while crossing";
+        }
         if (p.left == g.fromLeft) {
             EXPECT_LE(p.top, previous.top);  // straight up its peg
+            EXPECT_GE(p.top, over);
         }
         if (p.left == g.toLeft && previous.left == g.toLeft) {
             EXPECT_GE(p.top, previous.top);  // straight down onto its place
@@ -125,17 +179,28 @@ TEST(GlideWay, LeavesUpwardPassesAbovePegsAndEndsOnItsPlace) {
         previous = p;
     }
     EXPECT_TRUE(crossedAbovePegs);
+    // Half-way through its time it is on its way across, strictly between the two pegs.
+    const DiscPlace half = glidePlace(g, 0.5);
+    EXPECT_GT(half.left, low);
+    EXPECT_LT(half.left, high);
     EXPECT_EQ(glidePlace(g, 1).left, g.toLeft);
     EXPECT_EQ(glidePlace(g, 1).top, g.toTop);
     // Eased: the first and last hundredths of the time cover far less than a hundredth of the
     // way each.
-    const double way = (g.fromTop - g.overTop) + (g.toLeft - g.fromLeft) + (g.toTop - g.overTop);
+    const double way = (g.fromTop - over) + (high - low) + (g.toTop - over);
     EXPECT_LT(g.fromTop - glidePlace(g, 0.01).top, way / 1000);
     EXPECT_LT(g.toTop - glidePlace(g, 0.99).top, way / 1000);
 }
 
+INSTANTIATE_TEST_SUITE_P(Glides, GlideWay, ::testing::ValuesIn(kWayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// At both ends of a run's glides: the shortest glide a run still shows, a tenth of a second, and
+// the longest, a single step's.
 TEST(GlideLength, ASingleStepTakesAThirdOfASecondARunAtMostHalfItsInterval) {
-    const std::map<int, int> expected = {{0, 330}, {1000, 330}, {250, 125}, {50, 0}, {10, 0}};
+    const std::map<int, int> expected = {{0, 330},   {1000, 330}, {660, 330},
+                                         {658, 329}, {250, 125},  {200, 100},
+                                         {199, 0},   {50, 0},     {10, 0}};
     for (const auto& [interval, milliseconds] : expected)
         EXPECT_EQ(glideMilliseconds(interval), milliseconds) << "interval " << interval;
 }

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "glide_fixture.h"
+#include "hand_run_clock.h"
 
 namespace kestrom::test {
 namespace {
@@ -111,8 +113,10 @@ TEST_F(GlideMoves, MovesTheProgramMakesGlideAndMovesTheHandMadeDoNot) {
 }
 
 // Frames sampled every 5 ms of a glide: the disc leaves straight up its peg, crosses above the
-// tops of all pegs, comes straight down, and its last frame is exactly its place. Meanwhile
-// the game reads the disc at its new place.
+// tops of all pegs towards the other peg, never beyond either and never back, comes straight
+// down, and its last frame is exactly its place. Meanwhile the game reads the disc at its new
+// place. Glides between every ordered pair of pegs, leftward (an undo, the second half of a
+// demonstration) as well as rightward.
 TEST_F(GlideMoves, AGlideLeavesUpwardCrossesAboveEveryPegAndEndsExactlyOnItsPlace) {
     struct Case {
         const char* name;
@@ -120,14 +124,27 @@ TEST_F(GlideMoves, AGlideLeavesUpwardCrossesAboveEveryPegAndEndsExactlyOnItsPlac
         std::function<void()> setUp;
         std::function<void()> act;
         int label;
+        int fromPeg, toPeg;
+    };
+    const auto undo = [&] { pressWith(Qt::ControlModifier, Qt::Key_Z); };
+    // The smallest of three discs dropped by hand on each of `pegs` in turn (no glide).
+    const auto dropsOn = [&](std::vector<int> pegs) {
+        return [this, pegs] {
+            for (int p : pegs) answering([&] { drag(3, overPeg(p)); });
+        };
     };
     const Case cases[] = {
-        {"F5 with 3 discs: disc 1 from peg 1 to peg 3", 3, [] {}, [&] { press(Qt::Key_F5); }, 3},
-        {"Ctrl+Z: disc 1 back from peg 3 to peg 1", 3, [&] { press(Qt::Key_F5); },
-         [&] { pressWith(Qt::ControlModifier, Qt::Key_Z); }, 3},
-        {"F5 with 10 discs: disc 1 from peg 1 to peg 2", 10, [] {}, [&] { press(Qt::Key_F5); }, 10},
+        {"F5 with 3 discs: disc 1 from peg 1 to peg 3", 3, [] {}, [&] { press(Qt::Key_F5); }, 3, 1,
+         3},
+        {"Ctrl+Z: disc 1 back from peg 3 to peg 1", 3, [&] { press(Qt::Key_F5); }, undo, 3, 3, 1},
+        {"F5 with 10 discs: disc 1 from peg 1 to peg 2", 10, [] {}, [&] { press(Qt::Key_F5); }, 10,
+         1, 2},
         {"F5 with 10 discs: disc 2 from peg 1 to peg 3", 10, [&] { press(Qt::Key_F5); },
-         [&] { press(Qt::Key_F5); }, 9},
+         [&] { press(Qt::Key_F5); }, 9, 1, 3},
+        {"Ctrl+Z: disc 1 back from peg 2 to peg 1", 3, dropsOn({2}), undo, 3, 2, 1},
+        {"Ctrl+Z: disc 1 back from peg 3 to peg 2", 3, dropsOn({2, 3}), undo, 3, 3, 2},
+        {"Ctrl+Z: disc 1 back from peg 2 to peg 3", 3, dropsOn({3, 2}), undo, 3, 2, 3},
+        {"Ctrl+Z: disc 1 back from peg 1 to peg 2", 3, dropsOn({2, 1}), undo, 3, 1, 2},
     };
     int pegTops = client()->height();
     for (int p = 1; p <= 3; ++p) pegTops = std::min(pegTops, label("pegBar", p)->y());
@@ -138,13 +155,20 @@ TEST_F(GlideMoves, AGlideLeavesUpwardCrossesAboveEveryPegAndEndsExactlyOnItsPlac
         settle();
         QLabel* disc = label("disc", c.label);
         const QPoint start = disc->pos();
+        ASSERT_EQ(state().discPeg[c.label], c.fromPeg);
         c.act();
         ASSERT_TRUE(inAir());
+        ASSERT_EQ(state().discPeg[c.label], c.toPeg);
         const QtBoardView& view = form().view();
         const QPoint place(view.twips().toPixelsX(view.left(Control::Disc, c.label)),
                            view.twips().toPixelsY(view.top(Control::Disc, c.label)));
         ASSERT_NE(place, start);
         const int duration = glide()->duration();
+        // Half-way through its time it is on its way across, strictly between the two pegs.
+        glideTo(duration / 2);
+        const int halfWay = disc->x();
+        EXPECT_GT(halfWay, std::min(start.x(), place.x())) << "half-way at x " << halfWay;
+        EXPECT_LT(halfWay, std::max(start.x(), place.x())) << "half-way at x " << halfWay;
         std::vector<QPoint> frames;
         for (int t = 0; t < duration; t += 5) {
             glideTo(t);
@@ -166,6 +190,12 @@ TEST_F(GlideMoves, AGlideLeavesUpwardCrossesAboveEveryPegAndEndsExactlyOnItsPlac
         int phase = 0;
         for (std::size_t k = 1; k < frames.size(); ++k) {
             const QPoint from = frames[k - 1], to = frames[k];
+            EXPECT_GE(to.x(), std::min(start.x(), place.x()))
+                << "beyond the pegs at frame " << k << ": " << path.str();
+            EXPECT_LE(to.x(), std::max(start.x(), place.x()))
+                << "beyond the pegs at frame " << k << ": " << path.str();
+            EXPECT_LE(std::abs(place.x() - to.x()), std::abs(place.x() - from.x()))
+                << "back away from its new peg at frame " << k << ": " << path.str();
             if (phase == 0 && to.x() != start.x()) phase = 1;
             if (phase == 1 && to.x() == place.x()) phase = 2;
             if (phase == 0) {
@@ -272,12 +302,14 @@ TEST_F(GlideMoves, AnEventInMidGlideLandsTheDiscFirstAndLeavesTheGameAsWithoutGl
 // A self-running demonstration's next step comes on its timer and lands the glide of the step
 // before, if it is still in the air: the run never waits for a picture.
 TEST_F(GlideMoves, ARunsNextStepLandsTheDiscStillInTheAir) {
+    HandRunClock clock;
     chooseDiscs(3);
     chooseSpeed(2);
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
     ASSERT_TRUE(inAir());
     EXPECT_EQ(discsAway(), std::vector<int>{3});
-    ASSERT_TRUE(waitUntil([&] { return state().moveCount == 2; }));
+    clock.advance(250);
+    ASSERT_EQ(state().moveCount, 2);
     EXPECT_EQ(discsAway(), std::vector<int>{2}) << "disc 1 landed, disc 2 glides";
     EXPECT_EQ(glide()->duration(), 125);
     pressWith(Qt::ShiftModifier, Qt::Key_F5);

@@ -1,12 +1,15 @@
 // Demonstrations that run by themselves on the real window: started and stopped by their keys,
 // stopped by any other command or a press on a disc, paced by the speed entries, held while a
-// message box is up, and the text boxes following the newest line meanwhile; and the hint.
+// message box is up, and the text boxes following the newest line meanwhile; and the hint. The
+// runs keep time on a clock the test moves, so every step comes when the test says.
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
+#include "hand_run_clock.h"
 #include "window_fixture.h"
 
 namespace kestrom::test {
@@ -18,19 +21,31 @@ class RunTest : public WindowTest {
 
     void chooseSpeed(int entry) { action(QStringLiteral("runSpeed(%1)").arg(entry))->trigger(); }
 
+    HandRunClock& clock() { return clock_; }
+
+    // Moves the run's clock on a step at a time until `done` holds, for at most a thousand
+    // steps; returns whether it holds.
+    bool stepUntil(const std::function<bool()>& done) {
+        for (int k = 0; k < 1000 && !done() && clock().isActive(); ++k)
+            clock().advance(clock().interval());
+        return done();
+    }
+
+    // The milliseconds on the run's clock until the next move, at most two seconds.
+    int millisecondsToTheNextMove() {
+        const int before = state().moveCount;
+        int waited = 0;
+        while (state().moveCount == before && waited < 2000) clock().advance(1), ++waited;
+        return waited;
+    }
+
     // Starts a run with its key and answers every box until it has ended by itself.
     std::vector<Box> runToTheEnd(Qt::Key key) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
         return answering([&] {
             QTest::keyClick(&form(), key, Qt::ShiftModifier);
-            EXPECT_TRUE(waitUntilLong([&] { return !running(); })) << "the run did not end";
+            EXPECT_TRUE(stepUntil([&] { return !running(); })) << "the run did not end";
         });
-    }
-
-    // Like waitUntil, for runs of many steps on a busy machine.
-    static bool waitUntilLong(const std::function<bool()>& done) {
-        for (int waited = 0; waited < 30000 && !done(); waited += 10) QTest::qWait(10);
-        return done();
     }
 
     std::string text(const char* name) { return box(name)->toPlainText().toStdString(); }
@@ -46,6 +61,9 @@ class RunTest : public WindowTest {
         return {b->verticalScrollBar()->value(), b->verticalScrollBar()->maximum(),
                 b->textCursor().position(), int(b->toPlainText().size())};
     }
+
+  private:
+    HandRunClock clock_;
 };
 
 Box congratulation(int moves) {
@@ -65,7 +83,8 @@ TEST_F(RunTest, DecompositionRunEndsWithTheCongratulationAsThirtyF6PressesWould)
     const std::string strategy = text("strategyBox"), moves = text("moveLogBox");
     EXPECT_TRUE(view("strategyBox").atEnd());
     EXPECT_TRUE(view("moveLogBox").atEnd());
-    QTest::qWait(50);
+    EXPECT_FALSE(clock().isActive());
+    QApplication::processEvents();  // whatever the box still had to lay out or scroll
     EXPECT_TRUE(view("strategyBox").atEnd()) << "the box stays where the run left it";
 
     std::vector<Box> byKeys;
@@ -90,7 +109,7 @@ TEST_F(RunTest, DemonstrationRunSolvesThreeDiscsAsSevenF5PressesWould) {
         [&] {
             QTest::keyClick(&form(), Qt::Key_F5, Qt::ShiftModifier);
             EXPECT_TRUE(action("demonstrationRun")->isChecked());
-            EXPECT_TRUE(waitUntilLong([&] { return !running(); }));
+            EXPECT_TRUE(stepUntil([&] { return !running(); }));
         },
         [&] { movesWhileUp = text("moveLogBox"); });
     EXPECT_EQ(boxes, std::vector<Box>{congratulation(7)});
@@ -111,7 +130,8 @@ TEST_F(RunTest, WithoutADiscCountEachRunRemindsAndNothingStarts) {
 }
 
 // Started at a moderate pace, a demonstration run stops on its own key again, on any other
-// command or shortcut, and on a press on a disc; then nothing moves any more.
+// command or shortcut, and on a press on a disc; then its clock stops, and nothing moves
+// however long it would have gone on.
 TEST_F(RunTest, AnyOtherCommandOrAPressOnADiscStopsARun) {
     struct Stopper {
         const char* name;
@@ -140,7 +160,7 @@ TEST_F(RunTest, AnyOtherCommandOrAPressOnADiscStopsARun) {
         SCOPED_TRACE(stopper.name);
         chooseDiscs(10);
         pressWith(Qt::ShiftModifier, Qt::Key_F5);
-        ASSERT_TRUE(waitUntilLong([&] { return state().moveCount >= 3; }));
+        ASSERT_TRUE(stepUntil([&] { return state().moveCount >= 3; }));
         ASSERT_EQ(running(), AutoRun::Demonstration);
         stopper.act();
         EXPECT_EQ(running(), stopper.after);
@@ -149,37 +169,39 @@ TEST_F(RunTest, AnyOtherCommandOrAPressOnADiscStopsARun) {
             pressWith(Qt::ShiftModifier, Qt::Key_F6);  // stops it
             EXPECT_FALSE(running().has_value());
         }
+        EXPECT_FALSE(clock().isActive()) << "the run's clock still ticks";
         const int moves = state().moveCount;
         const std::string log = text("moveLogBox");
-        QTest::qWait(200);
+        clock().advance(1000);
         EXPECT_EQ(state().moveCount, moves) << "a move after the run stopped";
         EXPECT_EQ(text("moveLogBox"), log);
     }
 }
 
-// A message box runs its own event loop, where the run's timer keeps firing: nothing may
-// advance until the box is answered, and the run goes on afterwards.
+// A message box runs its own event loop, where the run's clock keeps ticking: nothing may
+// advance until the box is answered, and the run goes on afterwards at its pace.
 TEST_F(RunTest, NothingAdvancesWhileAMessageBoxIsUp) {
     chooseDiscs(10);
     chooseSpeed(4);
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
-    ASSERT_TRUE(waitUntilLong([&] { return state().moveCount >= 3; }));
+    ASSERT_TRUE(stepUntil([&] { return state().moveCount >= 3; }));
     int whenUp = -1, afterAWhile = -1;
     QMessageBox other(QMessageBox::NoIcon, QStringLiteral("其他"), QStringLiteral("其他"),
                       QMessageBox::Ok, &form());
     QTimer::singleShot(0, [&] {
         whenUp = state().moveCount;
-        QTimer::singleShot(300, [&] {
-            afterAWhile = state().moveCount;
-            other.accept();
-        });
+        clock().advance(300);  // thirty steps' time with the box up
+        afterAWhile = state().moveCount;
+        other.accept();
     });
     other.exec();
     form().activateWindow();  // as the program does after its own boxes
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &form(); }));
     EXPECT_GE(whenUp, 3);
     EXPECT_EQ(afterAWhile, whenUp);
-    EXPECT_TRUE(waitUntilLong([&] { return state().moveCount > afterAWhile + 2; }))
-        << "the run goes on once the box is answered";
+    EXPECT_TRUE(clock().isActive()) << "the box stopped the run";
+    clock().advance(30);
+    EXPECT_EQ(state().moveCount, afterAWhile + 3) << "the run goes on once the box is answered";
     EXPECT_EQ(running(), AutoRun::Demonstration);
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
     EXPECT_FALSE(running().has_value());
@@ -191,7 +213,7 @@ TEST_F(RunTest, WhileARunGoesTheBoxesShowTheirNewestLines) {
     pressWith(Qt::ShiftModifier, Qt::Key_F6);
     bool followed = true;
     std::string notFollowed;
-    ASSERT_TRUE(waitUntilLong([&] {
+    ASSERT_TRUE(stepUntil([&] {
         // Between two steps, each box shows its newest line.
         for (const char* name : {"strategyBox", "moveLogBox"}) {
             const View v = view(name);
@@ -209,7 +231,7 @@ TEST_F(RunTest, WhileARunGoesTheBoxesShowTheirNewestLines) {
     pressWith(Qt::ShiftModifier, Qt::Key_F6);  // stop
     ASSERT_FALSE(running().has_value());
     const View stopped = view("strategyBox");
-    QTest::qWait(50);
+    QApplication::processEvents();  // whatever the box still had to lay out or scroll
     EXPECT_EQ(view("strategyBox").scroll, stopped.scroll) << "it stays where the run left it";
     EXPECT_TRUE(view("strategyBox").atEnd());
 
@@ -240,15 +262,39 @@ TEST_F(RunTest, SpeedEntriesAreExclusiveAndPaceARunningRunWithoutStoppingIt) {
         EXPECT_EQ(checked(), expected);
     }
 
+    // A run started at 慢速, then switched in mid-interval to a faster and to slower paces:
+    // from each switch on, the moves come at the new pace, and the run goes on.
     chooseDiscs(10);
     chooseSpeed(1);
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
     EXPECT_EQ(state().moveCount, 1) << "the first step comes at once";
-    chooseSpeed(4);
-    EXPECT_EQ(running(), AutoRun::Demonstration);
-    EXPECT_TRUE(waitUntilLong([&] { return state().moveCount >= 10; }));
+    struct Pace {
+        const char* name;
+        int entry;              // the speed entry chosen then, 0 for none
+        int afterSwitch;        // milliseconds on the clock between the last move and the switch
+        std::vector<int> next;  // the milliseconds to each of the next moves
+    };
+    const Pace paces[] = {{"started at 慢速", 0, 0, {1000, 1000}},
+                          {"faster: 极速 0.4 s into a step", 4, 400, {10, 10, 10}},
+                          {"slower: 中速", 2, 3, {250, 250}},
+                          {"slower: 慢速", 1, 100, {1000}},
+                          {"faster: 快速 just before a step", 3, 999, {50, 50}}};
+    for (const Pace& pace : paces) {
+        SCOPED_TRACE(pace.name);
+        if (pace.entry != 0) {
+            clock().advance(pace.afterSwitch);
+            chooseSpeed(pace.entry);
+        }
+        std::vector<int> next;
+        for (std::size_t k = 0; k < pace.next.size(); ++k)
+            next.push_back(millisecondsToTheNextMove());
+        EXPECT_EQ(next, pace.next);
+        EXPECT_EQ(running(), AutoRun::Demonstration);
+        EXPECT_TRUE(action("demonstrationRun")->isChecked());
+    }
     pressWith(Qt::ShiftModifier, Qt::Key_F5);
     EXPECT_FALSE(running().has_value());
+    EXPECT_FALSE(clock().isActive());
 }
 
 TEST_F(RunTest, HintNamesTheNextMoveAndChangesNothing) {

@@ -94,56 +94,57 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
         const char* name;
         std::function<void(const QString&)> place;
         std::string shown;  // what the window starts with
+        int larger;         // the text size after 放大
         bool writable;      // whether the next change can be kept
     };
     const Case cases[] = {
-        {"missing", [](const QString&) {}, kDefaults, true},
-        {"empty", [](const QString& p) { write(p, ""); }, kDefaults, true},
+        {"missing", [](const QString&) {}, kDefaults, 125, true},
+        {"empty", [](const QString& p) { write(p, ""); }, kDefaults, 125, true},
         {"garbage bytes",
          [](const QString& p) {
              write(p,
                    QByteArray("\x00\xff\xfe[view\ntextSize\x00=\x01\x02\n\xc3(=\xa0\xa1\n[[[\n=\n",
                               33));
          },
-         kDefaults, true},
+         kDefaults, 125, true},
         {"values out of range",
          [](const QString& p) {
              write(p,
                    "[view]\ntextSize=400\nglides=maybe\ncallPicture=yes\n[run]\n"
                    "milliseconds=300\n");
          },
-         kDefaults, true},
+         kDefaults, 125, true},
         {"numbers not plainly written",
          [](const QString& p) {
              write(p,
                    "[view]\ntextSize=+200\nglides=TRUE\ncallPicture=True\n[run]\n"
                    "milliseconds=1000.0\n");
          },
-         kDefaults, true},
+         kDefaults, 125, true},
         {"values of the wrong type",
          [](const QString& p) {
              write(p,
                    "[view]\ntextSize=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\xc8)\nglides=true, false\n"
                    "[run]\nmilliseconds=@ByteArray(\\0\\0)\n");
          },
-         kDefaults, true},
+         kDefaults, 125, true},
         {"good values among bad ones",
          [](const QString& p) {
              write(p,
                    "junk\n[view]\ntextSize=200\nglides=false\n\x01\x02\ncallPicture=true\n[run]\n"
                    "milliseconds=1000\n");
          },
-         "200% 24.000000pt glides off speed 1 every 1000 ms picture on shown", true},
-        {"an empty folder in its place", [](const QString& p) { QDir().mkpath(p); }, kDefaults,
+         "200% 24.000000pt glides off speed 1 every 1000 ms picture on shown", 250, true},
+        {"an empty folder in its place", [](const QString& p) { QDir().mkpath(p); }, kDefaults, 125,
          true},
         {"a folder with something in it",
          [](const QString& p) {
              QDir().mkpath(p);
              write(p + "/kept.txt", "a user's file");
          },
-         kDefaults, false},
+         kDefaults, 125, false},
         {"a link to itself, which cannot be opened", [](const QString& p) { QFile::link(p, p); },
-         kDefaults, true},
+         kDefaults, 125, true},
         {"a file without read permission",
          [](const QString& p) {
              write(p, "[view]\ntextSize=200\n");
@@ -152,9 +153,9 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
          // Root reads it anyway; anyone else gets the defaults.
          ::geteuid() == 0 ? "200% 24.000000pt glides on speed 2 every 250 ms picture off hidden"
                           : kDefaults,
-         true},
+         ::geteuid() == 0 ? 250 : 125, true},
         {"a FIFO, which would block a reader",
-         [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, kDefaults,
+         [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, kDefaults, 125,
          true},
     };
     for (const Case& c : cases) {
@@ -166,10 +167,9 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
         expectTheStartUpBoard();
 
         const QString path = settingsFilePath();
-        const int before = form().viewSettings().textSize;
         EXPECT_TRUE(pressWith(Qt::ControlModifier, Qt::Key_Equal).empty());
         const int after = form().viewSettings().textSize;
-        EXPECT_EQ(after, largerTextSize(before));
+        EXPECT_EQ(after, c.larger);
         if (c.writable) {
             ASSERT_TRUE(QFileInfo(path).isFile());
             ::chmod(QFile::encodeName(path).constData(), 0600);
@@ -213,6 +213,39 @@ TEST_F(SettingsTest, ChoicesAreKeptForTheNextStart) {
     press(Qt::Key_F10);
     reopen();
     EXPECT_EQ(shown(), "100% 12.000000pt glides on speed 1 every 1000 ms picture off hidden");
+}
+
+// A step at either end of the text sizes leaves the size as it is, a step away from an end
+// takes the next size, and the next start shows the size the step left.
+TEST_F(SettingsTest, TextSizeStepsAtBothEndsAreKeptForTheNextStart) {
+    struct Case {
+        const char* name;
+        int start;      // the text size kept from the last run
+        Qt::Key key;    // pressed with Ctrl
+        int after;      // the text size after the step
+        double points;  // the boxes' text then
+    };
+    const Case cases[] = {
+        {"放大 at the largest size", 300, Qt::Key_Equal, 300, 36},
+        {"缩小 from the largest size", 300, Qt::Key_Minus, 250, 30},
+        {"缩小 at the smallest size", 100, Qt::Key_Minus, 100, 12},
+        {"放大 from the smallest size", 100, Qt::Key_Equal, 125, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        place = [&c](const QString& p) {
+            write(p, "[view]\ntextSize=" + QByteArray::number(c.start) + "\n");
+        };
+        reopen();
+        ASSERT_EQ(form().viewSettings().textSize, c.start);
+        EXPECT_TRUE(pressWith(Qt::ControlModifier, c.key).empty());
+        EXPECT_EQ(form().viewSettings().textSize, c.after);
+        EXPECT_DOUBLE_EQ(box("moveLogBox")->font().pointSizeF(), c.points);
+        place = nullptr;
+        reopen();
+        EXPECT_EQ(form().viewSettings().textSize, c.after) << "at the next start";
+        EXPECT_DOUBLE_EQ(box("moveLogBox")->font().pointSizeF(), c.points) << "at the next start";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "hand_run_clock.h"
 #include "window_fixture.h"
 
 namespace kestrom::test {
@@ -117,20 +118,42 @@ TEST_F(UndoTest, StepsOfTheDecompositionComeOffTheBoxLineByLine) {
     EXPECT_EQ(shown("strategyBox"), after);
 }
 
-// An undo during a self-running decomposition stops the run, then takes back its last step.
+// An undo during either self-running run stops the run, then takes back its last step; the
+// run's clock stops with it, so nothing steps however long the run would have gone on.
 TEST_F(UndoTest, AnUndoStopsARunFirst) {
-    chooseDiscs(4);
+    struct Case {
+        const char* run;                     // the run's menu entry
+        std::function<int()> steps;          // how far the run has gone
+        std::function<std::string()> shows;  // what the run's steps change on the screen
+    };
+    const Case cases[] = {
+        {"decompositionRun", [&] { return state().traceCursor; },
+         [&] { return shown("strategyBox") + shown("moveLogBox") + screenBoard(); }},
+        {"demonstrationRun", [&] { return state().moveCount; },
+         [&] { return shown("moveLogBox") + screenBoard(); }},
+    };
+    HandRunClock clock;
     action("runSpeed(4)")->trigger();
-    action("decompositionRun")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().traceCursor >= 5; }, 10000));
-    const int shownEvents = state().traceCursor;
-    action("undo")->trigger();
-    EXPECT_FALSE(form().autoRun().running().has_value());
-    EXPECT_FALSE(action("decompositionRun")->isChecked());
-    EXPECT_EQ(state().traceCursor, shownEvents - 1);
-    QTest::qWait(50);
-    EXPECT_EQ(state().traceCursor, shownEvents - 1) << "the run stays stopped";
-    EXPECT_EQ(shown("strategyBox"), asShown(state().strategyLog));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        chooseDiscs(4);
+        action(c.run)->trigger();
+        clock.advance(30);  // the first step at once, three more at 极速
+        ASSERT_EQ(c.steps(), 4);
+        const std::string afterFourSteps = c.shows();
+        clock.advance(10);
+        ASSERT_EQ(c.steps(), 5);
+        action("undo")->trigger();
+        EXPECT_FALSE(form().autoRun().running().has_value());
+        EXPECT_FALSE(action(c.run)->isChecked());
+        EXPECT_FALSE(clock.isActive()) << "the run's clock still ticks";
+        EXPECT_EQ(c.steps(), 4);
+        EXPECT_EQ(c.shows(), afterFourSteps);
+        clock.advance(1000);
+        EXPECT_EQ(c.steps(), 4) << "the run stays stopped";
+        EXPECT_EQ(shown("strategyBox"), asShown(state().strategyLog));
+        EXPECT_EQ(screenBoard(), stateBoard());
+    }
 }
 
 }  // namespace
