@@ -14,7 +14,8 @@ import tempfile
 import unittest
 
 import engines
-from kestrom_page import CHINESE, ENGLISH, copy_alone, file_url
+from kestrom_page import (CHINESE, ENGLISH, OrderedLoader, copy_alone, file_url,
+                          order_from_environment)
 from page_user import PageUser, difference
 
 ENGINE = None
@@ -325,7 +326,8 @@ def main():
         sys.exit("usage: %s chromium|firefox|webkit <kestrom.html> <web_page_replay> "
                  "[unittest options]" % sys.argv[0])
     ENGINE, PAGE_FILE, REPLAY = args[:3]
-    unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + args[3:])
+    unittest.main(module="__main__", argv=[sys.argv[0], "-v"] + args[3:],
+                  testLoader=OrderedLoader(*order_from_environment()))
 
 
 if __name__ == "__main__":
