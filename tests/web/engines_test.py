@@ -265,11 +265,14 @@ class WholePage(EngineTest):
         # (the browser's languages, the query, the language spoken)
         rows = [("en-US,en", "", ENGLISH), ("zh-CN,zh", "", CHINESE),
                 ("zh-CN,zh", "?lang=en", ENGLISH), ("en-US,en", "?lang=zh", CHINESE)]
-        for languages, query, words in rows:
-            with self.subTest(browser=languages, query=query):
-                engine = self.engine if languages == self.languages else engines.start(
-                    ENGINE, languages)
-                try:
+        # A browser of each set of languages, started once for the rows that read them.
+        started = {self.languages: self.engine}
+        try:
+            for languages, query, words in rows:
+                with self.subTest(browser=languages, query=query):
+                    if languages not in started:
+                        started[languages] = engines.start(ENGINE, languages)
+                    engine = started[languages]
                     user = PageUser(engine, file_url(self.page_path)).open(query, glides=False)
                     self.assertEqual(user.js("return document.documentElement.lang"), words.lang)
                     self.assertEqual(
@@ -282,9 +285,10 @@ class WholePage(EngineTest):
                     self.assertEqual(user.answer("Enter"), ONE_DISC_SOLVED[words.lang])
                     captions = [c[0] for c in user.seen()["captions"]]
                     self.assertEqual(captions, [words.peg.format(p=p) for p in (1, 2, 3)])
-                finally:
-                    if engine is not self.engine:
-                        engine.quit()
+        finally:
+            for engine in started.values():
+                if engine is not self.engine:
+                    engine.quit()
 
     def test_board_laid_out_again_as_the_window_changes_size(self):
         user = self.user

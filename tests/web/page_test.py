@@ -7,7 +7,7 @@ import http.server
 import threading
 
 import kestrom_page
-from kestrom_page import CHINESE, ENGLISH, LANGUAGES, Browser, Page, PageTest
+from kestrom_page import CHINESE, ENGLISH, LANGUAGES, Page, PageTest
 
 CHINESE_MENU = """开始游戏
   游戏介绍 F1
@@ -256,6 +256,12 @@ class WholePage(PageTest):
 
 
 class Language(PageTest):
+    def told_languages(self, accept_language):
+        """Has the browser tell the page that its user reads `accept_language`, for the pages
+        it opens from now on, as a browser started with those languages does."""
+        self.browser.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {
+            "userAgent": self.user_agent, "acceptLanguage": accept_language})
+
     def test_language_follows_the_browser_and_the_address(self):
         # (the browser's languages, the query, the language spoken)
         rows = [
@@ -266,12 +272,18 @@ class Language(PageTest):
             ("zh-CN,zh", "?lang=en", "en"),
             ("en-US,en", "?lang=zh", "zh"),
         ]
-        for accept_language, query, lang in rows:
-            with self.subTest(browser=accept_language, query=query):
-                browser = Browser(accept_language)
-                try:
+        # One browser for every row, told each row's languages in turn: what the page reads
+        # (navigator.languages) is checked to be the row's before the page is judged.
+        self.user_agent = self.page.js("return navigator.userAgent;")
+        own = self.page.js("return navigator.languages;")
+        try:
+            for accept_language, query, lang in rows:
+                with self.subTest(browser=accept_language, query=query):
+                    self.told_languages(accept_language)
                     words = LANGUAGES[lang]
-                    page = Page(browser, self.page.url, words).open(query)
+                    page = Page(self.browser, self.page.url, words).open_as_new_user(query)
+                    self.assertEqual(page.js("return navigator.languages;"),
+                                     accept_language.split(","), "the languages the page reads")
                     self.assertEqual(page.js("return document.documentElement.lang"), words.lang)
                     for p in (1, 2, 3):
                         page.named(words.peg.format(p=p))
@@ -279,8 +291,10 @@ class Language(PageTest):
                         page.named(name)
                     self.assertEqual(play_one_disc(page), ONE_DISC[lang])
                     self.assertEqual(page.board(), "1: | 2: | 3: 1")
-                finally:
-                    browser.quit()
+        finally:
+            self.told_languages(",".join(own))
+            self.page.open()
+        self.assertEqual(self.page.js("return navigator.languages;"), own)
 
 
 if __name__ == "__main__":
