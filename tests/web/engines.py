@@ -89,6 +89,12 @@ class Engine:
     def quit(self):
         raise NotImplementedError
 
+    def tell_languages(self, languages):
+        """Has the browser tell the pages it opens from now on that its user reads `languages`
+        first, as a browser started with them does; False when this engine's driver cannot,
+        and a browser of its own has to be started for them."""
+        return False
+
 
 class _Selenium(Engine):
     def open(self, url):
@@ -118,6 +124,12 @@ class Chromium(_Selenium):
 
     def quit(self):
         quit_chromium(self.driver, self.profile)
+
+    def tell_languages(self, languages):
+        user_agent = self.driver.execute_script("return navigator.userAgent;")
+        self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {
+            "userAgent": user_agent, "acceptLanguage": languages})
+        return True
 
 
 def _free_port():

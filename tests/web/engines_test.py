@@ -265,15 +265,23 @@ class WholePage(EngineTest):
         # (the browser's languages, the query, the language spoken)
         rows = [("en-US,en", "", ENGLISH), ("zh-CN,zh", "", CHINESE),
                 ("zh-CN,zh", "?lang=en", ENGLISH), ("en-US,en", "?lang=zh", CHINESE)]
-        # A browser of each set of languages, started once for the rows that read them.
+        # The class's browser told each row's languages where its driver can tell it (what the
+        # page then reads is checked); else a browser of each set of languages, started once.
         started = {self.languages: self.engine}
+        told = False
         try:
             for languages, query, words in rows:
                 with self.subTest(browser=languages, query=query):
-                    if languages not in started:
-                        started[languages] = engines.start(ENGINE, languages)
-                    engine = started[languages]
+                    if self.engine.tell_languages(languages):
+                        told, engine = True, self.engine
+                    else:
+                        if languages not in started:
+                            started[languages] = engines.start(ENGINE, languages)
+                        engine = started[languages]
                     user = PageUser(engine, file_url(self.page_path)).open(query, glides=False)
+                    if told:
+                        self.assertEqual(user.js("return navigator.languages;"),
+                                         languages.split(","), "the languages the page reads")
                     self.assertEqual(user.js("return document.documentElement.lang"), words.lang)
                     self.assertEqual(
                         user.js("return [...document.querySelectorAll('[aria-label]')]"
@@ -286,6 +294,8 @@ class WholePage(EngineTest):
                     captions = [c[0] for c in user.seen()["captions"]]
                     self.assertEqual(captions, [words.peg.format(p=p) for p in (1, 2, 3)])
         finally:
+            if told:
+                self.engine.tell_languages(self.languages)
             for engine in started.values():
                 if engine is not self.engine:
                     engine.quit()
