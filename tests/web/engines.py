@@ -223,7 +223,7 @@ class WebKit(_Selenium):
                 except Exception:
                     if time.monotonic() > deadline:
                         raise
-                    time.sleep(0.2)
+                    time.sleep(0.05)
             self.driver.set_window_position(0, 0)
             self.resize(*size)
         except Exception:
