@@ -256,6 +256,8 @@ class WholePage(PageTest):
 
 
 class Language(PageTest):
+    glides = False  # the language is under test, not the way a disc takes
+
     def told_languages(self, accept_language):
         """Has the browser tell the page that its user reads `accept_language`, for the pages
         it opens from now on, as a browser started with those languages does."""
@@ -281,7 +283,8 @@ class Language(PageTest):
                 with self.subTest(browser=accept_language, query=query):
                     self.told_languages(accept_language)
                     words = LANGUAGES[lang]
-                    page = Page(self.browser, self.page.url, words).open_as_new_user(query)
+                    page = Page(self.browser, self.page.url, words).open_as_new_user(
+                        query, glides=False)
                     self.assertEqual(page.js("return navigator.languages;"),
                                      accept_language.split(","), "the languages the page reads")
                     self.assertEqual(page.js("return document.documentElement.lang"), words.lang)
