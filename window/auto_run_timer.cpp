@@ -3,6 +3,7 @@
 #include "auto_run_timer.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include "run_clock.h"
 
@@ -10,10 +11,13 @@ namespace kestrom {
 
 namespace {
 
-// A run's steps keep time on the clock installed in place of the event loop's timer, if any.
+// A run's steps keep time on the clock installed in place of the event loop's timer, if any. The
+// installed clock may outlive the run's window: a tick after the timer is gone does nothing.
 void startTicks(QTimer& timer, int milliseconds, std::function<void()> tick) {
     if (RunClock* clock = RunClock::installed()) {
-        clock->onTick(std::move(tick));
+        clock->onTick([alive = QPointer<QTimer>(&timer), tick = std::move(tick)] {
+            if (alive) tick();
+        });
         clock->start(milliseconds);
     } else {
         timer.start(milliseconds);
