@@ -149,8 +149,9 @@ void CallPicturePanel::fitStack(bool remeasure) {
         frameHeights_[std::size_t(row)] = stack_->sizeHintForRow(row);
     int height = 2 * stack_->frameWidth();
     for (const int h : frameHeights_) height += h;
-    const int wanted = std::min(height, this->height() * 11 / 20);
-    stackHeight_ = remeasure || rows == 0 ? wanted : std::max(stackHeight_, wanted);
+    const int room = this->height() * 11 / 20;
+    const int wanted = std::min(height, room);
+    stackHeight_ = remeasure || rows == 0 ? wanted : std::min(room, std::max(stackHeight_, wanted));
     stack_->setFixedHeight(stackHeight_);
     if (rows > 0) stack_->scrollTo(frames_->index(rows - 1));
 }
