@@ -22,7 +22,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
+import urllib.request
 from dataclasses import dataclass
 
 from selenium import webdriver
@@ -57,6 +59,21 @@ CHROMIUM_FLAGS = [
 GLIDES_KEY = "kestrom/view/glides"
 # Long enough for a loaded two-core machine; every wait ends as soon as its condition holds.
 WAIT_SECONDS = 30
+# Whether the page says its board is ready (data-ready on the html element), asked once: the page
+# itself looks every few milliseconds, for up to `arguments[0]` ms, and answers as soon as it is.
+# A test that waits longer asks again from outside, as for anything else it waits for.
+READY_JS = """
+const until = performance.now() + arguments[0];
+return new Promise((answer) => {
+  const look = () => {
+    if (document.documentElement.dataset.ready === '1') answer(true);
+    else if (performance.now() > until) answer(false);
+    else setTimeout(look, 4);
+  };
+  look();
+});
+"""
+READY_ASKED_MS = 3000
 
 PAGE_FILE = None  # the built kestrom.html, from the command line
 GAME_TEXTS = None  # the native program (web_game_texts, web_game_marks), from the command line
@@ -161,6 +178,32 @@ def page_alone(page_file):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+class PromptService(Service):
+    """Chromium's driver, asked every 20 ms whether it listens as it starts and whether it has
+    gone as it stops: Selenium asks every half second and every second, which is most of the
+    time a test's browser takes to start and to quit."""
+
+    POLL = 0.02
+
+    def start(self):
+        self._start_process(self.path)
+        deadline = time.monotonic() + 30
+        while not self.is_connectable():
+            self.assert_process_still_running()
+            if time.monotonic() > deadline:
+                raise RuntimeError("%s did not listen within 30 s" % self.path)
+            time.sleep(self.POLL)
+
+    def send_remote_shutdown_command(self):
+        try:
+            urllib.request.urlopen(self.service_url + "/shutdown", timeout=30)
+        except OSError:
+            return
+        deadline = time.monotonic() + 30
+        while self.is_connectable() and time.monotonic() < deadline:
+            time.sleep(self.POLL)
+
+
 def start_chromium(accept_language, size=WINDOW_SIZE, prefs=None, logged=False):
     """Debian's Chromium, headless, with a fresh profile and a window of `size`, whose user reads
     `accept_language` and has set the browser's `prefs`; `logged`: the browser keeps its record
@@ -179,7 +222,7 @@ def start_chromium(accept_language, size=WINDOW_SIZE, prefs=None, logged=False):
     if logged:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     try:
-        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options), profile
+        return webdriver.Chrome(service=PromptService(CHROMEDRIVER), options=options), profile
     except Exception:
         shutil.rmtree(profile, ignore_errors=True)
         raise
@@ -235,6 +278,8 @@ class Page:
         """Opens the page afresh and waits until its board is built and laid out."""
         self.boxes_seen = []
         self.driver.get(self.url + query)
+        if self.js(READY_JS, READY_ASKED_MS):
+            return self
         try:
             self.wait_until(
                 lambda: self.js("return document.documentElement.dataset.ready === '1'"),

@@ -20,6 +20,7 @@ import subprocess
 import time
 
 from engines import key_actions, text_actions
+from kestrom_page import READY_ASKED_MS, READY_JS
 
 WAIT_SECONDS = 30
 
@@ -204,6 +205,11 @@ return new Promise(r => requestAnimationFrame(() => setTimeout(() => requestAnim
 """
 
 
+# Both clocks put in, then, once the page has settled, what it shows.
+CLOCKS_THEN_SEEN_JS = "(() => {%s})(); (() => {%s})();\n%s.then(() => (() => {%s})());" % (
+    CLOCK_JS, GLIDE_CLOCK_JS, SETTLED_JS.strip().rstrip(";"), SEEN_JS)
+
+
 def key_name(shortcut):
     """A key as the page names it: "Control+z" is "Control+Z"."""
     key = shortcut.split("+")
@@ -275,10 +281,8 @@ class PageUser:
                 raise AssertionError("the View menu's glides entry did not turn glides %s"
                                      % ("on" if glides else "off"))
             chosen[glides] = self.js(STORAGE_JS) or {}
-        self.js(CLOCK_JS)
-        self.js(GLIDE_CLOCK_JS)
-        self.settle()
-        seen = self.js(SEEN_JS)
+        # Both clocks put in, and what the page shows once it has settled, in one request.
+        seen = self.js(CLOCKS_THEN_SEEN_JS)
         self.events, self.held, self.boxes_seen = [], 0, []
         self.client, self.origin = tuple(seen["client"]), tuple(seen["origin"])
         self.viewport = tuple(seen["viewport"])
@@ -293,6 +297,8 @@ class PageUser:
 
     def load(self, query):
         self.engine.open(self.url + query)
+        if self.js(READY_JS, READY_ASKED_MS):
+            return
         self.wait_until(
             lambda: self.js("return document.documentElement.dataset.ready === '1'"),
             "the page to say its board is ready",
