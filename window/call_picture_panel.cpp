@@ -87,7 +87,7 @@ CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
     movement_.setDuration(kMovementMilliseconds);
     connect(&movement_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         tree_->setProgress(v.toDouble());
-        stack_->viewport()->update();
+        updateArrivingFrames();
     });
     connect(&movement_, &QAbstractAnimation::finished, this, [this] { land(); });
     setTextSize(kNormalTextSize);
@@ -132,10 +132,24 @@ double CallPicturePanel::arrival(int row) const {
 }
 
 void CallPicturePanel::land() {
-    movement_.stop();
-    arrivingFrom_ = 1 << 30;
+    if (movement_.state() == QAbstractAnimation::Running) {
+        updateArrivingFrames();  // drawn where they stand
+        movement_.stop();
+    }
+    arrivingFrom_ = kNoneArriving;
     tree_->setProgress(1);
-    stack_->viewport()->update();
+}
+
+// Only frames coming into the stack move with the panel's movement: only they are drawn again.
+void CallPicturePanel::updateArrivingFrames() {
+    const int rows = frames_->rowCount();
+    if (arrivingFrom_ >= rows) return;
+    QRect moved;
+    for (int row = arrivingFrom_; row < rows; ++row)
+        moved |= stack_->visualRect(frames_->index(row));
+    // A frame slides down out of the one above it.
+    if (arrivingFrom_ > 0) moved |= stack_->visualRect(frames_->index(arrivingFrom_ - 1));
+    stack_->viewport()->update(moved);
 }
 
 // The stack takes the height of its frames, up to a share of the panel that leaves the tree room

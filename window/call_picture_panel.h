@@ -64,6 +64,8 @@ class CallPicturePanel : public QWidget {
     // A change comes: the first of a step starts a movement from where everything is drawn.
     void change();
     double arrival(int row) const;
+    // Draws again the frames coming in, and the frame they come out of.
+    void updateArrivingFrames();
 
     QLabel* stackHeading_;
     QListView* stack_;
@@ -75,7 +77,8 @@ class CallPicturePanel : public QWidget {
     QLabel* note_;
     std::function<bool()> moves_;
     QVariantAnimation movement_;
-    int arrivingFrom_ = 1 << 30;     // frames from this depth on are coming in
+    static constexpr int kNoneArriving = 1 << 30;
+    int arrivingFrom_ = kNoneArriving;  // frames from this depth on are coming in
     std::vector<int> frameHeights_;  // each frame's height as last measured, by depth
     int stackHeight_ = 0;            // the height the stack keeps
 };

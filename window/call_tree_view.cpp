@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "call_frame_delegate.h"
+#include "call_tree_accessible.h"
 
 namespace kestrom {
 
@@ -64,12 +65,27 @@ void CallTreeView::setNode(const CallNode& node) {
         box.arriving = true;
     }
     const bool told = !added && box.node.stateText != node.stateText;
+    const bool unfolds = !added && box.node.folded != node.folded;
     box.node = node;
+    // ...and of a call that folds or unfolds, as a tree's item expands or collapses.
+    if (const QAccessible::Id id = accessibleItem(node.row);
+        unfolds && id && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.expanded = changed.collapsed = true;
+        QAccessibleStateChangeEvent event(QAccessible::accessibleInterface(id), changed);
+        QAccessible::updateAccessibility(&event);
+    }
     // A screen reader listening hears a call's new state on the item it may be reading.
     if (const QAccessible::Id id = accessibleItem(node.row);
         told && id && QAccessible::isActive()) {
         QAccessibleEvent event(QAccessible::accessibleInterface(id),
                                QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    // A screen reader listening hears of a call that comes, in the place the tree gives it.
+    if (added && QAccessible::isActive()) {
+        QAccessibleEvent event(CallTreeAccessible::item(this, node.row),
+                               QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&event);
     }
     const QFontMetrics m(font());
@@ -78,8 +94,15 @@ void CallTreeView::setNode(const CallNode& node) {
 }
 
 void CallTreeView::removeNode(int row) {
+    const auto id = accessible_.find(row);
+    // A screen reader that had the call's item hears that it goes, while it still reads it.
+    if (id != accessible_.end() && QAccessible::isActive()) {
+        QAccessibleEvent event(QAccessible::accessibleInterface(id->second),
+                               QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&event);
+    }
     boxes_.erase(row);
-    if (const auto id = accessible_.find(row); id != accessible_.end()) {
+    if (id != accessible_.end()) {
         QAccessible::deleteAccessibleInterface(id->second);
         accessible_.erase(id);
     }
