@@ -112,6 +112,7 @@ function kestromCallPicture(game, board) {
     box.append(fold);
     item.append(box);
     item.dataset.row = row;
+    item.id = 'call-' + row;
     const node = {item, box, group: null, line: null, parentRow, from: null, to: null};
     const parent = nodes.get(parentRow);
     if (parent) {
@@ -283,6 +284,65 @@ function kestromCallPicture(game, board) {
     const node = box && nodes.get(+box.dataset.row);
     if (node && node.state !== NOT_YET_CALLED) game.call('kestrom_go_back_to_call', +box.dataset.row);
   });
+
+  // ---- The keyboard in the tree ------------------------------------------------------------------
+  // The tree takes the focus as one control (Tab reaches it), and the box the keyboard is on is
+  // its active item for a screen reader: the arrows walk the tree as drawn (up and down through
+  // the boxes top call first, left to the call that made a box, right to the first call it makes),
+  // Home and End go to its ends, and Enter or Space on a call already opened goes back to it as a
+  // click does.
+  tree.tabIndex = 0;
+  let keyRow = 0;  // the box the keyboard is on, 0 for none
+  const rowsInOrder = () => [...nodes.keys()].sort((a, b) => a - b);
+  function setKeyRow(row) {
+    const was = nodes.get(keyRow);
+    if (was) was.box.classList.remove('keyed');
+    keyRow = nodes.has(row) ? row : 0;
+    const node = nodes.get(keyRow);
+    if (!node) {
+      tree.removeAttribute('aria-activedescendant');
+      return;
+    }
+    node.box.classList.add('keyed');
+    tree.setAttribute('aria-activedescendant', node.item.id);
+    if (node.to && laidOut) {
+      const {boxWidth, boxHeight} = laidOut;
+      const {x, y} = node.to;
+      if (x < treeView.scrollLeft) treeView.scrollLeft = x - 4;
+      else if (x + boxWidth > treeView.scrollLeft + treeView.clientWidth)
+        treeView.scrollLeft = x + boxWidth + 4 - treeView.clientWidth;
+      if (y < treeView.scrollTop) treeView.scrollTop = y - 4;
+      else if (y + boxHeight > treeView.scrollTop + treeView.clientHeight)
+        treeView.scrollTop = y + boxHeight + 4 - treeView.clientHeight;
+    }
+  }
+  tree.addEventListener('focus', () => {
+    if (nodes.has(keyRow)) return setKeyRow(keyRow);
+    const atWork = [...nodes.entries()].find(([, n]) => n.state === AT_WORK);
+    setKeyRow(atWork ? atWork[0] : rowsInOrder()[0] || 0);
+  });
+  tree.addEventListener('keydown', (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || !nodes.has(keyRow)) return;
+    const rows = rowsInOrder();
+    const at = rows.indexOf(keyRow);
+    const node = nodes.get(keyRow);
+    let to = keyRow;
+    switch (e.key) {
+      case 'ArrowUp': to = rows[Math.max(0, at - 1)]; break;
+      case 'ArrowDown': to = rows[Math.min(rows.length - 1, at + 1)]; break;
+      case 'ArrowLeft': if (nodes.has(node.parentRow)) to = node.parentRow; break;
+      case 'ArrowRight': to = rows.find((r) => nodes.get(r).parentRow === keyRow) || keyRow; break;
+      case 'Home': to = rows[0]; break;
+      case 'End': to = rows[rows.length - 1]; break;
+      case 'Enter': case ' ':
+        e.preventDefault();
+        if (node.state !== NOT_YET_CALLED) game.call('kestrom_go_back_to_call', keyRow);
+        return;
+      default: return;
+    }
+    e.preventDefault();  // the keys walk the tree, not scroll the page
+    setKeyRow(to);
+  });
   // The room of the panel changed (the window, the text size): laid out again, at once.
   new ResizeObserver(() => {
     measureRoom();
@@ -351,7 +411,8 @@ function kestromCallPicture(game, board) {
         item.setAttribute('aria-level', String(level + 1));
         if (state === AT_WORK) item.setAttribute('aria-current', 'true');
         else item.removeAttribute('aria-current');
-        box.className = 'call-box ' + STATE_CLASSES[state] + (folded ? ' folded' : '');
+        box.className = 'call-box ' + STATE_CLASSES[state] + (folded ? ' folded' : '') +
+          (row === keyRow ? ' keyed' : '');
         const open = name.indexOf('(');
         const [head, args, sign] = box.children;
         head.textContent = open > 0 ? name.slice(0, open) : name;
@@ -366,6 +427,8 @@ function kestromCallPicture(game, board) {
         if (!node) return;
         nodes.delete(row);
         node.item.remove();
+        // The keyboard on a call that goes moves to the call that made it.
+        if (row === keyRow) setKeyRow(node.parentRow);
         if (node.line) node.line.remove();
         const parent = nodes.get(node.parentRow);
         if (parent) showExpanded(parent);

@@ -82,6 +82,8 @@ class ItemAccessible : public QAccessibleInterface {
         s.selectable = true;
         s.selected = s.active = n.state == CallState::AtWork;
         s.disabled = n.state == CallState::NotYetCalled;  // it cannot be gone back to yet
+        s.focusable = true;
+        s.focused = view_->hasFocus() && view_->currentRow() == row_;
         s.offscreen = !view_->visibleRegion().intersects(view_->drawnBox(row_));
         return s;
     }
@@ -114,6 +116,12 @@ QAccessibleInterface* CallTreeAccessible::item(CallTreeView* view, int row) {
     auto* item = new ItemAccessible(view, row);
     view->keepAccessibleItem(row, QAccessible::registerAccessibleInterface(item));
     return item;
+}
+
+QAccessibleInterface* CallTreeAccessible::focusChild() const {
+    CallTreeView* v = view();
+    if (!v->hasFocus() || !v->node(v->currentRow())) return nullptr;
+    return item(v, v->currentRow());
 }
 
 int CallTreeAccessible::childCount() const {

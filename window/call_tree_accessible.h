@@ -18,6 +18,8 @@ class CallTreeAccessible : public QAccessibleWidget {
   public:
     explicit CallTreeAccessible(CallTreeView* view);
 
+    // The item the keyboard is on while the tree has the focus.
+    QAccessibleInterface* focusChild() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -2,12 +2,14 @@
 
 #include "call_tree_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "call_frame_delegate.h"
 #include "call_tree_accessible.h"
@@ -48,6 +50,8 @@ CallTreeView::CallTreeView(QScrollArea* area, std::function<void(int)> clicked)
     area_->setWidget(this);
     area_->setWidgetResizable(false);
     area_->viewport()->installEventFilter(this);
+    // Reached by Tab, and by a click, as any control of the window.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CallTreeView::~CallTreeView() {
@@ -101,6 +105,9 @@ void CallTreeView::removeNode(int row) {
                                QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&event);
     }
+    // The keyboard on a call that goes moves to the call that made it.
+    if (const auto gone = boxes_.find(row); row == current_ && gone != boxes_.end())
+        current_ = gone->second.node.parentRow != row ? gone->second.node.parentRow : 0;
     boxes_.erase(row);
     if (id != accessible_.end()) {
         QAccessible::deleteAccessibleInterface(id->second);
@@ -236,6 +243,68 @@ void CallTreeView::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+void CallTreeView::keyPressEvent(QKeyEvent* event) {
+    if (boxes_.empty()) return QWidget::keyPressEvent(event);
+    int now = boxes_.count(current_) ? current_ : atWorkRow();
+    if (!boxes_.count(now)) now = boxes_.begin()->first;
+    auto at = boxes_.find(now);
+    int to = now;
+    switch (event->key()) {
+        case Qt::Key_Up:  // the box before, a call before the calls it makes
+            if (at != boxes_.begin()) to = std::prev(at)->first;
+            break;
+        case Qt::Key_Down:
+            if (std::next(at) != boxes_.end()) to = std::next(at)->first;
+            break;
+        case Qt::Key_Left:  // the call that made it
+            if (boxes_.count(at->second.node.parentRow) && at->second.node.parentRow != now)
+                to = at->second.node.parentRow;
+            break;
+        case Qt::Key_Right:  // the first call it makes
+            if (const std::vector<int> made = children(now); !made.empty()) to = made.front();
+            break;
+        case Qt::Key_Home:
+            to = boxes_.begin()->first;
+            break;
+        case Qt::Key_End:
+            to = boxes_.rbegin()->first;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            setCurrent(now);
+            if (at->second.node.state != CallState::NotYetCalled) clicked_(now);
+            return;
+        default:
+            return QWidget::keyPressEvent(event);
+    }
+    setCurrent(to);
+}
+
+void CallTreeView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!boxes_.count(current_)) current_ = atWorkRow();
+    if (current_) setCurrent(current_);
+}
+
+void CallTreeView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void CallTreeView::setCurrent(int row) {
+    current_ = row;
+    const QRect r = placedBox(row);
+    area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
+    if (const QAccessible::Id id = accessibleItem(row); QAccessible::isActive()) {
+        QAccessibleEvent event(id ? QAccessible::accessibleInterface(id)
+                                  : CallTreeAccessible::item(this, row),
+                               QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+    update();
+}
+
 void CallTreeView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -251,6 +320,14 @@ void CallTreeView::paintEvent(QPaintEvent*) {
     for (const auto& [row, box] : boxes_) {
         p.setOpacity(box.arriving ? progress_ : 1.0);
         drawBox(p, box, boxAt(drawnPlace(box)));
+    }
+    // The box the keyboard is on, ringed in the window's focus colour.
+    if (const auto at = boxes_.find(current_); hasFocus() && at != boxes_.end()) {
+        p.setOpacity(1.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        const int out = std::max(3, boxHeight_ / 12);
+        p.drawRect(QRectF(boxAt(drawnPlace(at->second))).adjusted(-out, -out, out, out));
     }
 }
 

@@ -45,6 +45,9 @@ class CallTreeView : public QWidget {
     const CallNode* node(int row) const;
     std::vector<int> children(int row) const;
     int atWorkRow() const;           // 0 when no call is at work
+    // The box the keyboard is on, 0 when none: the arrow keys move it along the tree, Enter or
+    // Space goes back to its call as a click does.
+    int currentRow() const { return current_; }
     QRect drawnBox(int row) const;   // where it is drawn now, in the widget's pixels
     QRect placedBox(int row) const;  // where it stands once the movement ends
 
@@ -56,6 +59,9 @@ class CallTreeView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -70,6 +76,8 @@ class CallTreeView : public QWidget {
     // view.
     void fit();
     void drawBox(QPainter& p, const Box& box, QRect r) const;
+    // Puts the keyboard on box `row`, keeps it in view and tells a screen reader.
+    void setCurrent(int row);
     // Draws `text` centred in `r`, laid out once for the tree's font and kept: the boxes' few
     // texts are drawn again at every frame of a movement.
     void drawCentred(QPainter& p, const QRect& r, const QString& text) const;
@@ -81,6 +89,7 @@ class CallTreeView : public QWidget {
     float width_ = 0;
     int levels_ = 0;
     QFont baseFont_;
+    int current_ = 0;
     double progress_ = 1;
     double unit_ = 1;  // pixels per box width
     double levelHeight_ = 1;

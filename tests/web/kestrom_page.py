@@ -121,7 +121,9 @@ LANGUAGES = {"zh": CHINESE, "en": ENGLISH}  # as ?lang= names them
 
 # Keys as aria-keyshortcuts and the desktop's menu write them.
 KEYS = {f"F{n}": getattr(Keys, f"F{n}") for n in range(1, 13)}
-KEYS.update({"Escape": Keys.ESCAPE, "Enter": Keys.ENTER})
+KEYS.update({"Escape": Keys.ESCAPE, "Enter": Keys.ENTER, "Tab": Keys.TAB, "Space": Keys.SPACE,
+             "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN, "ArrowLeft": Keys.ARROW_LEFT,
+             "ArrowRight": Keys.ARROW_RIGHT, "Home": Keys.HOME, "End": Keys.END})
 MODIFIERS = {"Shift": Keys.SHIFT, "Control": Keys.CONTROL, "Alt": Keys.ALT}
 
 # The name of a menu entry as a screen reader reads it: its label, or its own text without the

@@ -192,6 +192,56 @@ class GoingBack(PictureTest):
         self.assertEqual(page.entry("重做").get_attribute("aria-disabled"), "true")
 
 
+    def test_the_keyboard_walks_the_tree_and_goes_back_to_a_call(self):
+        # The tree answers the keyboard as a tree does: Tab reaches it, the arrows walk it (up and
+        # down through the boxes top call first, left to the call that made a box, right to the
+        # first call it makes), Home and End go to its ends, and Enter or Space on a call already
+        # opened goes back to it as a click does. A screen reader reads the box the keyboard is on
+        # as the tree's active item.
+        page = self.page
+        native = native_pictures(3)
+        self.show()
+        page.choose_discs(3)
+        for _ in range(9):
+            page.press("F6")
+        on_box = lambda: page.js(
+            "const tree = document.querySelector('[role=tree]');"
+            "const id = tree.getAttribute('aria-activedescendant');"
+            "const item = id && document.getElementById(id);"
+            "if (!item || item.getAttribute('role') !== 'treeitem' || !tree.contains(item))"
+            "  return '(no active item)';"
+            "const drawn = [...tree.querySelectorAll('.call-box.keyed')];"
+            "if (drawn.length !== 1 || drawn[0].closest('[role=treeitem]') !== item)"
+            "  return '(the ring is elsewhere)';"
+            "return item.getAttribute('aria-label');")
+        for _ in range(12):  # Tab, as a keyboard user comes to it
+            if page.js("return document.activeElement.getAttribute('role');") == "tree":
+                break
+            page.press("Tab")
+        self.assertEqual(page.js("return document.activeElement.getAttribute('role');"), "tree",
+                         "Tab does not reach the tree")
+        self.assertEqual(on_box(), "tolvar(2,2,1,3)", "the keyboard starts on the call at work")
+        # (the key, the box the keyboard is on after it)
+        keys = [("ArrowUp", "tolvar(1,3,1,2)"), ("ArrowLeft", "tolvar(2,1,3,2)"),
+                ("ArrowLeft", "tolvar(3,1,2,3)"), ("ArrowLeft", "tolvar(3,1,2,3)"),
+                ("ArrowUp", "tolvar(3,1,2,3)"), ("End", "tolvar(1,1,2,3)"),
+                ("ArrowDown", "tolvar(1,1,2,3)"), ("Enter", "tolvar(1,1,2,3)"),
+                ("Home", "tolvar(3,1,2,3)"), ("ArrowRight", "tolvar(2,1,3,2)"),
+                ("ArrowRight", "tolvar(1,1,2,3)"), ("ArrowRight", "tolvar(1,1,2,3)"),
+                ("ArrowDown", "tolvar(1,3,1,2)")]
+        for key, on in keys:
+            page.press(key)
+            self.assertEqual(on_box(), on, "after " + key)
+        self.assertEqual(self.seen(), native[9], "Enter on a call not yet made goes nowhere")
+        self.assertEqual(page.js("return scrollY;"), 0, "the arrows scrolled the page")
+        row = int(self.box_of("tolvar(1,3,1,2)").get_attribute("data-row"))
+        page.press("Space")
+        self.assertEqual(self.seen(), native[row], "gone back to where tolvar(1,3,1,2) opened")
+        page.press("F6")
+        self.assertEqual(self.seen(), native[row + 1], "F6 with the tree's focus")
+        self.assertEqual(on_box(), "tolvar(1,3,1,2)")
+
+
 class Layout(PictureTest):
     def panel_rect(self):
         return self.page.js(

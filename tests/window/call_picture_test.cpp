@@ -310,6 +310,55 @@ TEST_F(CallPictureTest, ClickingACallGoesBackToWhereItOpened) {
     }
 }
 
+// The tree answers the keyboard as a tree does: the arrows walk it (up and down through the boxes
+// as drawn top call first, left to the call that made a box, right to the first call it makes),
+// Home and End go to its ends, and Enter or Space on a call already opened goes back to it as a
+// click does. A screen reader reads the box the keyboard is on as the tree's focused item. The
+// game's own keys still work while the tree has the focus.
+TEST_F(CallPictureTest, TheKeyboardWalksTheTreeAndGoesBackToACall) {
+    chooseDiscs(3);
+    for (int k = 0; k < 9; ++k) action("decompositionStep")->trigger();
+    tree()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return tree()->hasFocus(); }));
+    const auto onBox = [&]() -> std::string {
+        QAccessibleInterface* focused = read(tree())->focusChild();
+        if (!focused) return "(no focused item)";
+        EXPECT_TRUE(focused->state().focused);
+        const std::string name = focused->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(name, tree()->node(tree()->currentRow())->name) << "heard and drawn differ";
+        return name;
+    };
+    EXPECT_EQ(onBox(), "tolvar(2,2,1,3)") << "the keyboard starts on the call at work";
+    const int before = state().traceCursor;
+    struct Key {
+        Qt::Key key;
+        const char* on;  // the box the keyboard is on after it
+    };
+    const Key keys[] = {
+        {Qt::Key_Up, "tolvar(1,3,1,2)"},    {Qt::Key_Left, "tolvar(2,1,3,2)"},
+        {Qt::Key_Left, "tolvar(3,1,2,3)"},  {Qt::Key_Left, "tolvar(3,1,2,3)"},
+        {Qt::Key_Up, "tolvar(3,1,2,3)"},    {Qt::Key_End, "tolvar(1,1,2,3)"},
+        {Qt::Key_Down, "tolvar(1,1,2,3)"},  {Qt::Key_Return, "tolvar(1,1,2,3)"},
+        {Qt::Key_Home, "tolvar(3,1,2,3)"},  {Qt::Key_Right, "tolvar(2,1,3,2)"},
+        {Qt::Key_Right, "tolvar(1,1,2,3)"}, {Qt::Key_Right, "tolvar(1,1,2,3)"},
+        {Qt::Key_Down, "tolvar(1,3,1,2)"},
+    };
+    for (const Key& k : keys) {
+        QTest::keyClick(tree(), k.key);
+        EXPECT_EQ(onBox(), k.on) << "after key " << QKeySequence(k.key).toString().toStdString();
+    }
+    EXPECT_EQ(state().traceCursor, before) << "Enter on a call not yet made goes nowhere";
+    const int row = tree()->currentRow();
+    QTest::keyClick(tree(), Qt::Key_Space);
+    EXPECT_EQ(state().traceCursor, row) << "back where tolvar(1,3,1,2) opened";
+    EXPECT_EQ(tree()->atWorkRow(), row);
+    EXPECT_EQ(heard(), pictured());
+    EXPECT_TRUE(action("redo")->isEnabled());
+    QTest::keyClick(tree(), Qt::Key_F6);
+    EXPECT_EQ(state().traceCursor, row + 1) << "F6 with the tree's focus";
+    EXPECT_EQ(onBox(), "tolvar(1,3,1,2)");
+}
+
 // A window the program grows stays whole on its screen: showing the picture at the screen's
 // bottom right, larger text, and coming back from full screen after the text grew there.
 TEST_F(CallPictureTest, AWindowThatGrowsStaysOnTheScreen) {
