@@ -160,13 +160,18 @@ class Reading(PictureTest):
 
 
 class GoingBack(PictureTest):
-    def test_a_click_on_an_opened_call_goes_back_to_it_and_redo_comes_forward(self):
-        page = self.page
+    def nine_events_into_three_discs(self):
+        """The picture shown, three discs and nine F6: returns the game code's pictures."""
         native = native_pictures(3)
         self.show()
-        page.choose_discs(3)
+        self.page.choose_discs(3)
         for _ in range(9):
-            page.press("F6")
+            self.page.press("F6")
+        return native
+
+    def test_a_click_on_an_opened_call_goes_back_to_it_and_redo_comes_forward(self):
+        page = self.page
+        native = self.nine_events_into_three_discs()
         self.assertEqual(page.entry("重做").get_attribute("aria-disabled"), "true")
         rows = dict((name, int(self.box_of(name).get_attribute("data-row")))
                     for _, name, *_ in native[9]["tree"])
@@ -199,11 +204,7 @@ class GoingBack(PictureTest):
         # opened goes back to it as a click does. A screen reader reads the box the keyboard is on
         # as the tree's active item.
         page = self.page
-        native = native_pictures(3)
-        self.show()
-        page.choose_discs(3)
-        for _ in range(9):
-            page.press("F6")
+        native = self.nine_events_into_three_discs()
         on_box = lambda: page.js(
             "const tree = document.querySelector('[role=tree]');"
             "const id = tree.getAttribute('aria-activedescendant');"
