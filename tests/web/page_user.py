@@ -210,6 +210,21 @@ CLOCKS_THEN_SEEN_JS = "(() => {%s})(); (() => {%s})();\n%s.then(() => (() => {%s
     CLOCK_JS, GLIDE_CLOCK_JS, SETTLED_JS.strip().rstrip(";"), SEEN_JS)
 
 
+# A question asked once the page has settled as many times as owed: the question's body runs
+# with its own arguments (arguments[0]) after arguments[1] settles, each as SETTLED_JS waits.
+SETTLED_THEN_JS_HEAD = """
+const args = arguments[0], times = arguments[1];
+const once = () => new Promise(r => requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(
+  () => setTimeout(r)))));
+let settled = once();
+for (let i = 1; i < times; ++i) settled = settled.then(once);
+return settled.then(() => (function () {
+"""
+SETTLED_THEN_JS_TAIL = """
+}).apply(window, args));
+"""
+
+
 def key_name(shortcut):
     """A key as the page names it: "Control+z" is "Control+Z"."""
     key = shortcut.split("+")
@@ -257,6 +272,7 @@ class PageUser:
         self.origin = (0, 0)  # the client area's corner in the viewport
         self.viewport = (0, 0)
         self.held = 0  # buttons held, as the game counts them
+        self.owed_settles = 0  # settles owed since the last event (see settle)
         self.boxes_seen = []
 
     # ---- Opening ---------------------------------------------------------------------------
@@ -296,6 +312,7 @@ class PageUser:
         return checked
 
     def load(self, query):
+        self.settled()
         self.engine.open(self.url + query)
         if self.js(READY_JS, READY_ASKED_MS):
             return
@@ -305,10 +322,27 @@ class PageUser:
         )
 
     def js(self, body, *args):
+        owed, self.owed_settles = self.owed_settles, 0
+        if owed:  # the page settles first, in the same request
+            return self.engine.js(SETTLED_THEN_JS_HEAD + body + SETTLED_THEN_JS_TAIL, list(args), owed)
         return self.engine.js(body, *args)
 
     def settle(self):
-        self.js(SETTLED_JS)
+        """The page gets to do what the last event set going (its next display frames and the
+        calls it put off until then) before anything else is asked of it or given to it: owed
+        until then, and waited for in the same request as the next question (see js), or on its
+        own before the next event (see settled)."""
+        self.owed_settles += 1
+
+    def settled(self):
+        """Pays every settle owed, before an event is given or the page opened again."""
+        owed, self.owed_settles = self.owed_settles, 0
+        for _ in range(owed):
+            self.engine.js(SETTLED_JS)
+
+    def perform(self, sources):
+        self.settled()
+        self.engine.perform(sources)
 
     def wait_until(self, condition, what, seconds=WAIT_SECONDS):
         deadline = time.monotonic() + seconds
@@ -343,7 +377,7 @@ class PageUser:
 
     def press(self, shortcut):
         """Presses a key as aria-keyshortcuts writes it ("F7", "Shift+F5", "Control+Z")."""
-        self.engine.perform([{"type": "key", "id": "keyboard", "actions": key_actions(shortcut)}])
+        self.perform([{"type": "key", "id": "keyboard", "actions": key_actions(shortcut)}])
         self.note("key " + key_name(shortcut))
         self.settle()
 
@@ -353,7 +387,7 @@ class PageUser:
         area = "moveLogBox" if box == "log" else "strategyBox"
         self.js("const a = document.getElementById(arguments[0]); a.focus();"
                 "a.setSelectionRange(a.value.length, a.value.length);", area)
-        self.engine.perform([{"type": "key", "id": "keyboard", "actions": text_actions(text)}])
+        self.perform([{"type": "key", "id": "keyboard", "actions": text_actions(text)}])
         self.js("document.activeElement.blur();")
         self.note("type %s %s" % (box, text))
         self.settle()
@@ -373,6 +407,7 @@ class PageUser:
     def resize(self, width, height):
         """Makes the browser's window about width x height; the client area is what the page
         then has."""
+        self.settled()
         self.engine.resize(width, height)
         self.settle()
         self.settle()
@@ -448,7 +483,7 @@ class PageUser:
                     "actions": pointer}]
         if any(a["type"] != "pause" for a in keys):
             sources.append({"type": "key", "id": "keyboard", "actions": keys})
-        self.engine.perform(sources)
+        self.perform(sources)
         self.settle()
 
     def disc_place(self, disc):
