@@ -256,25 +256,29 @@ function kestromCallPicture(game, board) {
     }
   }
 
+  // Scrolls the tree so that node's box, in its place, is in view.
+  function showBox(node) {
+    if (!node.to || !laidOut) return;
+    const {boxWidth, boxHeight, unit} = laidOut;
+    const margin = (unit - boxWidth) / 2 + 4;
+    const {x, y} = node.to;
+    const view = {left: treeView.scrollLeft, top: treeView.scrollTop,
+      width: treeView.clientWidth, height: treeView.clientHeight};
+    if (x - margin < view.left) treeView.scrollLeft = x - margin;
+    else if (x + boxWidth + margin > view.left + view.width)
+      treeView.scrollLeft = x + boxWidth + margin - view.width;
+    if (y - margin < view.top) treeView.scrollTop = y - margin;
+    else if (y + boxHeight + margin > view.top + view.height)
+      treeView.scrollTop = y + boxHeight + margin - view.height;
+  }
+
   // The call at work stays in view by itself: the tree scrolls to its box, the stack to its
   // frame, the last.
   function keepCallAtWorkInView() {
     scrollFrame = 0;
     if (panel.hidden || !laidOut) return;
     const atWork = [...nodes.values()].find((n) => n.state === AT_WORK);
-    if (atWork && atWork.to) {
-      const {boxWidth, boxHeight, unit} = laidOut;
-      const margin = (unit - boxWidth) / 2 + 4;
-      const view = {left: treeView.scrollLeft, top: treeView.scrollTop,
-        width: treeView.clientWidth, height: treeView.clientHeight};
-      const {x, y} = atWork.to;
-      if (x - margin < view.left) treeView.scrollLeft = x - margin;
-      else if (x + boxWidth + margin > view.left + view.width)
-        treeView.scrollLeft = x + boxWidth + margin - view.width;
-      if (y - margin < view.top) treeView.scrollTop = y - margin;
-      else if (y + boxHeight + margin > view.top + view.height)
-        treeView.scrollTop = y + boxHeight + margin - view.height;
-    }
+    if (atWork) showBox(atWork);
     if (frames.length) stackPart.scrollTop = stackPart.scrollHeight;
   }
 
@@ -305,16 +309,7 @@ function kestromCallPicture(game, board) {
     }
     node.box.classList.add('keyed');
     tree.setAttribute('aria-activedescendant', node.item.id);
-    if (node.to && laidOut) {
-      const {boxWidth, boxHeight} = laidOut;
-      const {x, y} = node.to;
-      if (x < treeView.scrollLeft) treeView.scrollLeft = x - 4;
-      else if (x + boxWidth > treeView.scrollLeft + treeView.clientWidth)
-        treeView.scrollLeft = x + boxWidth + 4 - treeView.clientWidth;
-      if (y < treeView.scrollTop) treeView.scrollTop = y - 4;
-      else if (y + boxHeight > treeView.scrollTop + treeView.clientHeight)
-        treeView.scrollTop = y + boxHeight + 4 - treeView.clientHeight;
-    }
+    showBox(node);
   }
   tree.addEventListener('focus', () => {
     if (nodes.has(keyRow)) return setKeyRow(keyRow);

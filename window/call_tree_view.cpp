@@ -140,12 +140,7 @@ void CallTreeView::setProgress(double progress) {
     progress_ = std::clamp(progress, 0.0, 1.0);
     if (ends || progress_ >= 1) {
         for (auto& [row, box] : boxes_) box.arriving = false;
-        const int atWork = atWorkRow();
-        if (atWork) {
-            const QRect r = placedBox(atWork);
-            area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4,
-                                 r.height() / 2 + 4);
-        }
+        if (const int atWork = atWorkRow()) showBox(atWork);
     }
     update();
 }
@@ -294,8 +289,7 @@ void CallTreeView::focusOutEvent(QFocusEvent* event) {
 
 void CallTreeView::setCurrent(int row) {
     current_ = row;
-    const QRect r = placedBox(row);
-    area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
+    showBox(row);
     if (const QAccessible::Id id = accessibleItem(row); QAccessible::isActive()) {
         QAccessibleEvent event(id ? QAccessible::accessibleInterface(id)
                                   : CallTreeAccessible::item(this, row),
@@ -303,6 +297,11 @@ void CallTreeView::setCurrent(int row) {
         QAccessible::updateAccessibility(&event);
     }
     update();
+}
+
+void CallTreeView::showBox(int row) {
+    const QRect r = placedBox(row);
+    area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
 }
 
 void CallTreeView::paintEvent(QPaintEvent*) {

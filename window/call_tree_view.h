@@ -78,6 +78,8 @@ class CallTreeView : public QWidget {
     void drawBox(QPainter& p, const Box& box, QRect r) const;
     // Puts the keyboard on box `row`, keeps it in view and tells a screen reader.
     void setCurrent(int row);
+    // Scrolls the tree so that box `row`, in its place, is in view.
+    void showBox(int row);
     // Draws `text` centred in `r`, laid out once for the tree's font and kept: the boxes' few
     // texts are drawn again at every frame of a movement.
     void drawCentred(QPainter& p, const QRect& r, const QString& text) const;
