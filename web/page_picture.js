@@ -338,10 +338,15 @@ function kestromCallPicture(game, board) {
     e.preventDefault();  // the keys walk the tree, not scroll the page
     setKeyRow(to);
   });
-  // The room of the panel changed (the window, the text size): laid out again, at once.
+  // The room of the panel changed across (the window, the text size): laid out again, at once.
+  // Only its height changed (the stack above grew): the boxes keep their places and their
+  // movement, and the call at work is kept in view.
   new ResizeObserver(() => {
+    const was = room;
     measureRoom();
-    if (!panel.hidden && nodes.size) changed(0);
+    if (panel.hidden || !nodes.size) return;
+    if (room !== was) changed(0);
+    else if (!scrollFrame) scrollFrame = requestAnimationFrame(keepCallAtWorkInView);
   }).observe(treeView);
 
   return {

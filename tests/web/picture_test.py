@@ -388,6 +388,16 @@ class Movement(ClockedPage):
         moved = self.step_that_moves(lambda: page.press("F6"))
         self.assertTrue(moved, "no step of the decomposition moved a box")
         before = self.page.js(BOXES_JS)
+        # The stack above grows as calls open, and the tree's room shrinks in height: the page
+        # hears of it at the browser's next rendering, which the test's clock does not hold
+        # back. The movement goes on through it.
+        page.js("window.testHeard = 0; new ResizeObserver(() => testHeard++)"
+                ".observe(document.getElementById('treeView'));")
+        page.wait_until(lambda: page.js("return testHeard;") == 1, "the tree's height heard")
+        page.js("const v = document.getElementById('treeView');"
+                "v.style.maxHeight = (v.clientHeight - 20) + 'px';")
+        page.wait_until(lambda: page.js("return testHeard;") == 2, "the tree's new height heard")
+        self.assertEqual(sorted(self.moved()), sorted(moved), "moving after the new height")
         self.frame(75)
         halfway = {name: t for name, _, t in self.page.js(BOXES_JS) if t}
         self.assertEqual(sorted(halfway), sorted(moved), "still moving half way")
