@@ -91,8 +91,9 @@ class Engine:
 
     def tell_languages(self, languages):
         """Has the browser tell the pages it opens from now on that its user reads `languages`
-        first, as a browser started with them does; False when this engine's driver cannot,
-        and a browser of its own has to be started for them."""
+        first, as a browser started with them does, and returns the languages they will read
+        (navigator.languages); False when this engine's driver cannot, and a browser of its own
+        has to be started for them."""
         return False
 
 
@@ -129,7 +130,7 @@ class Chromium(_Selenium):
         user_agent = self.driver.execute_script("return navigator.userAgent;")
         self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {
             "userAgent": user_agent, "acceptLanguage": languages})
-        return True
+        return languages.split(",")
 
 
 def _free_port():
@@ -326,6 +327,7 @@ class Firefox(Engine):
                      "unimplemented)"}
 
     def __init__(self, languages="zh-CN,zh", size=WINDOW_SIZE):
+        self.languages = languages
         env = dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1")
         self.process = subprocess.Popen(
             ["node", FIREFOX_BRIDGE, languages, str(size[0]), str(size[1])],
@@ -365,6 +367,16 @@ class Firefox(Engine):
 
     def screenshot(self, path):
         self._ask("screenshot", path=os.path.abspath(path))
+
+    def tell_languages(self, languages):
+        # WebDriver BiDi overrides one locale: the pages read it alone, the first of `languages`.
+        # The browser's own languages are told by taking the override away.
+        if languages == self.languages:
+            self._ask("locale", locale=None)
+            return languages.split(",")
+        first = languages.split(",")[0]
+        self._ask("locale", locale=first)
+        return [first]
 
     def quit(self):
         try:

@@ -272,16 +272,17 @@ class WholePage(EngineTest):
         try:
             for languages, query, words in rows:
                 with self.subTest(browser=languages, query=query):
-                    if self.engine.tell_languages(languages):
+                    read = self.engine.tell_languages(languages)
+                    if read:
                         told, engine = True, self.engine
                     else:
                         if languages not in started:
                             started[languages] = engines.start(ENGINE, languages)
                         engine = started[languages]
                     user = PageUser(engine, file_url(self.page_path)).open(query, glides=False)
-                    if told:
-                        self.assertEqual(user.js("return navigator.languages;"),
-                                         languages.split(","), "the languages the page reads")
+                    if read:
+                        self.assertEqual(user.js("return navigator.languages;"), read,
+                                         "the languages the page reads")
                     self.assertEqual(user.js("return document.documentElement.lang"), words.lang)
                     self.assertEqual(
                         user.js("return [...document.querySelectorAll('[aria-label]')]"

@@ -6,7 +6,9 @@
 // Requests: {"op": "goto", "url"}, {"op": "js", "body", "args"} (a function body that reads
 // `arguments` and returns a JSON value, as WebDriver's script execution runs it),
 // {"op": "actions", "sources"} (WebDriver's input sources: pointers and keys),
-// {"op": "viewport", "width", "height"}, {"op": "screenshot", "path"}, {"op": "close"}.
+// {"op": "viewport", "width", "height"}, {"op": "screenshot", "path"},
+// {"op": "locale", "locale"} (the language the pages opened from now on are told their user
+// reads first, null for the browser's own), {"op": "close"}.
 // Answers: {"value"} or {"error"}.
 'use strict';
 
@@ -42,6 +44,9 @@ async function main() {
     actions: (r) => context.performActions(r.sources).then(() => null),
     viewport: (r) => page.setViewport({width: r.width, height: r.height}).then(() => null),
     screenshot: (r) => page.screenshot({path: r.path}).then(() => null),
+    locale: (r) => context.userContext.browser.session.send(
+      'emulation.setLocaleOverride', {locale: r.locale || null, contexts: [context.id]})
+      .then(() => null),
   };
 
   const lines = readline.createInterface({input: process.stdin});
