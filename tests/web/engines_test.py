@@ -7,6 +7,7 @@ greyed and checked entries and the message box.
 Usage: engines_test.py <engine> <kestrom.html> <web_page_replay> [unittest options]
 """
 
+import contextlib
 import os
 import shutil
 import sys
@@ -72,12 +73,27 @@ class EngineTest(unittest.TestCase):
                 "%s: taken at %s of the disc, the pointer at (%s, %s) is at %s of it"
                 % (what, (x0 - left0, y0 - top0), x, y, (x - left, y - top)))
 
+    @contextlib.contextmanager
+    def row(self, *name, **names):
+        """A row of a table in a subtest of its own, played on in the page the rows before it
+        played in: each row begins by choosing its disc count, which starts a new game, and the
+        page is compared with the game code given every event since the page opened. A row that
+        fails leaves the next one a page opened afresh."""
+        with self.subTest(*name, **names):
+            try:
+                yield self.user
+            except unittest.SkipTest:
+                raise
+            except BaseException:
+                self.user = self.open()
+                raise
+
     def each_kind(self, scenario):
-        """Plays scenario(kind) with each pointer kind, each in a subtest of its own that a
-        failure names: the other kinds still play. A kind this engine's driver cannot give is
+        """Plays scenario(kind) with each pointer kind, each a row (see row) that a failure
+        names: the other kinds still play. A kind this engine's driver cannot give is
         skipped with the reason."""
         for kind in POINTER_KINDS:
-            with self.subTest(pointer=kind):
+            with self.row(pointer=kind):
                 if kind not in self.engine.pointer_kinds:
                     self.skipTest(self.engine.missing_kinds[kind])
                 scenario(kind)
@@ -86,7 +102,7 @@ class EngineTest(unittest.TestCase):
 class Play(EngineTest):
     def test_three_discs_solved_by_each_pointer_which_the_disc_follows(self):
         def solve(kind):
-            user = self.user = self.open()
+            user = self.user
             user.choose_discs(3)
             for move, (disc, peg) in enumerate(THREE_DISCS_SOLUTION, 1):
                 samples = user.drag(disc, peg, kind)
@@ -118,8 +134,7 @@ class Play(EngineTest):
              ("警告", "当前正在进行递归执行过程分解演示，不得手动移动盘子！")),
         ]
         for what, keys, (disc, to), box in rows:
-            with self.subTest(what):
-                user = self.user = self.open()
+            with self.row(what) as user:
                 user.choose_discs(3)
                 for key in keys:
                     user.press(key)
@@ -145,8 +160,7 @@ class Play(EngineTest):
              "1: 3 2 1 | 2: | 3:"),
         ]
         for what, keys, button, chord, board in rows:
-            with self.subTest(what):
-                user = self.user = self.open()
+            with self.row(what) as user:
                 user.choose_discs(3)
                 for key in keys:
                     user.press(key)
@@ -154,8 +168,7 @@ class Play(EngineTest):
                 self.assertIsNone(user.box())
                 self.assertEqual(user.board(), board)
                 self.assertAsNative(what)
-        with self.subTest("a gesture begun beside the discs, with a disc lifted"):
-            user = self.user = self.open()
+        with self.row("a gesture begun beside the discs, with a disc lifted") as user:
             user.choose_discs(3)
             user.press("F7")
             lifted = user.board()
@@ -176,8 +189,7 @@ class Commands(EngineTest):
                 ("undo", "Control+Z")]
         for command, key in rows:
             for by in ("click", key):
-                with self.subTest(command=command, by=by):
-                    user = self.user = self.open()
+                with self.row(command=command, by=by) as user:
                     user.choose_discs(3)
                     user.press("F7")
                     user.press("F9")
@@ -191,16 +203,14 @@ class Commands(EngineTest):
                     self.assertAsNative("%s by %s, its boxes answered" % (command, by))
         for key in ("F7", "F8", "F9", "Escape", "Control+Y", "Control+Shift+Z", "Shift+F5",
                     "Shift+F6"):
-            with self.subTest(key=key):
-                user = self.user = self.open()
+            with self.row(key=key) as user:
                 user.choose_discs(3)
                 self.assertTrue(user.key_was_prevented(key), "the browser's own action for " + key)
                 self.assertAsNative(key)
 
     def test_message_box_closes_by_enter_escape_and_its_button(self):
         for how in ("Enter", "Escape", "button"):
-            with self.subTest(how=how):
-                user = self.user = self.open()
+            with self.row(how=how) as user:
                 user.choose_discs(3)
                 user.press("F3")
                 # Nothing but the box reacts while it is up.
