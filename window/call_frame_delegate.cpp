@@ -3,7 +3,10 @@
 #include "call_frame_delegate.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
+#include <QtMath>
 
 #include "call_picture_parts.h"
 #include "call_stack_model.h"
@@ -11,8 +14,6 @@
 namespace kestrom {
 
 namespace {
-
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 const CallFrame* frameAt(const QModelIndex& index) {
     return static_cast<const CallFrame*>(
@@ -34,14 +35,33 @@ QFont lineFont(const QFont& base, const Line& line) {
     return f;
 }
 
-std::vector<Line> linesOf(const CallFrame& f, const QFont& font, int width) {
+// Each text of the frames laid out once for its font and width, -1 for one line however long,
+// and kept for measuring and drawing: a step changes which lines a frame has and how they look,
+// rarely their words.
+const QStaticText& laidOut(QHash<QString, QStaticText>& kept, const QString& text,
+                           const QFont& font, int width) {
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) +
+                        QLatin1Char('\n') + text;
+    auto at = kept.constFind(key);
+    if (at != kept.constEnd()) return *at;
+    if (kept.size() > 2000) kept.clear();  // a new text size or width: the old ones go
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setTextWidth(width);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font);
+    return *kept.insert(key, laid);
+}
+
+std::vector<Line> linesOf(QHash<QString, QStaticText>& kept, const CallFrame& f,
+                          const QFont& font, int width) {
     std::vector<Line> lines{{QString::fromStdString(f.name), StepState::ToDo, true, {}}};
     if (!f.atWork) {
         const QString waiting = QString::fromStdString(f.waiting);
         const QString gap = QStringLiteral("  ");
-        const int together =
-            QFontMetrics(lineFont(font, lines[0])).horizontalAdvance(lines[0].text) +
-            QFontMetrics(font).horizontalAdvance(gap + waiting);
+        const qreal together =
+            laidOut(kept, lines[0].text, lineFont(font, lines[0]), -1).size().width() +
+            laidOut(kept, gap + waiting, font, -1).size().width();
         if (together <= width)
             lines[0].beside = gap + waiting;
         else
@@ -63,12 +83,6 @@ int textWidth(const QStyleOptionViewItem& option, int pad) {
     return std::max(1, width - 4 * pad);
 }
 
-int lineHeight(const QFont& font, const Line& line, int width) {
-    return QFontMetrics(lineFont(font, line))
-        .boundingRect(0, 0, width, 1 << 20, kTextFlags, line.text)
-        .height();
-}
-
 int padding(const QFont& font) {
     return std::max(2, QFontMetrics(font).height() / 5);
 }
@@ -83,6 +97,11 @@ struct CallFrameDelegate::Layout {
     std::vector<Line> lines;
     std::vector<int> heights;
     int height = 0;  // of the lines together
+    // The frame as last painted, on the list's background: painted again only when the frame,
+    // its size or its background changes, and otherwise copied, as most of the stack stands
+    // still at each step.
+    QImage picture;
+    QColor background;
 };
 
 CallFrameDelegate::CallFrameDelegate(QObject* parent, std::function<double(int)> arrival)
@@ -106,9 +125,10 @@ const CallFrameDelegate::Layout& CallFrameDelegate::layoutOf(const QStyleOptionV
     kept->frame = f;
     kept->font = option.font;
     kept->width = width;
-    kept->lines = linesOf(f, option.font, width);
+    kept->lines = linesOf(texts_, f, option.font, width);
     for (const Line& line : kept->lines) {
-        kept->heights.push_back(lineHeight(option.font, line, width));
+        const QStaticText& text = laidOut(texts_, line.text, lineFont(option.font, line), width);
+        kept->heights.push_back(qCeil(text.size().height()));
         kept->height += kept->heights.back();
     }
     return *kept;
@@ -127,14 +147,35 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     const CallFrame* f = frameAt(index);
     if (!f) return;
-    const int pad = padding(option.font);
     const Layout& laid = layoutOf(option, index);
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QSize pixels = option.rect.size() * ratio;
+    const QColor background = option.palette.color(QPalette::Base);
+    auto& kept = const_cast<Layout&>(laid);
+    if (kept.picture.size() != pixels || kept.picture.devicePixelRatio() != ratio ||
+        kept.background != background) {
+        kept.picture = QImage(pixels, QImage::Format_RGB32);
+        kept.picture.setDevicePixelRatio(ratio);
+        kept.picture.fill(background);
+        kept.background = background;
+        QPainter on(&kept.picture);
+        on.setRenderHints(painter->renderHints());
+        drawFrame(&on, QRect(QPoint(0, 0), option.rect.size()), option.font, *f, laid);
+    }
     painter->save();
     // A frame coming into the stack slides down out of the one that made it, and fades in.
     const double arrived = arrival_ ? std::clamp(arrival_(index.row()), 0.0, 1.0) : 1.0;
     painter->setOpacity(arrived);
     painter->translate(0, -(1 - arrived) * option.rect.height());
-    const QRect box = option.rect.adjusted(pad, pad, -pad, 0);
+    painter->drawImage(option.rect.topLeft(), laid.picture);
+    painter->restore();
+}
+
+void CallFrameDelegate::drawFrame(QPainter* painter, const QRect& rect, const QFont& font,
+                                  const CallFrame& frame, const Layout& laid) const {
+    const CallFrame* f = &frame;
+    const int pad = padding(font);
+    const QRect box = rect.adjusted(pad, pad, -pad, 0);
     // The call at work is edged in its discs' colour, and its step under way filled with it.
     painter->setPen(QPen(f->atWork ? atWorkColour() : QColor(120, 120, 120), f->atWork ? 3 : 1));
     painter->setBrush(f->atWork ? QColor(255, 246, 214) : QColor(255, 255, 255));
@@ -146,17 +187,18 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const QRect at(box.left() + pad, y, laid.width, h);
         if (line.state == StepState::UnderWay)
             painter->fillRect(at.adjusted(-pad / 2, 0, pad / 2, 0), atWorkColour());
-        painter->setFont(lineFont(option.font, line));
+        const QFont face = lineFont(font, line);
+        painter->setFont(face);
         painter->setPen(line.state == StepState::Done ? QColor(0, 110, 0) : QColor(0, 0, 0));
-        painter->drawText(at, kTextFlags, line.text);
+        painter->drawStaticText(at.topLeft(), laidOut(texts_, line.text, face, laid.width));
         if (!line.beside.isEmpty()) {
-            const int after = QFontMetrics(painter->font()).horizontalAdvance(line.text);
-            painter->setFont(option.font);
-            painter->drawText(at.adjusted(after, 0, 0, 0), kTextFlags, line.beside);
+            const qreal after = laidOut(texts_, line.text, face, -1).size().width();
+            painter->setFont(font);
+            painter->drawStaticText(QPointF(at.left() + after, at.top()),
+                                    laidOut(texts_, line.beside, font, -1));
         }
         y += h;
     }
-    painter->restore();
 }
 
 }  // namespace kestrom

@@ -5,12 +5,17 @@
 // it waits in. Long lines wrap to the list's width, so that large text stays in view.
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace kestrom {
+
+struct CallFrame;
 
 class CallFrameDelegate : public QStyledItemDelegate {
   public:
@@ -30,9 +35,13 @@ class CallFrameDelegate : public QStyledItemDelegate {
     // Each row's lines as last laid out, kept while its frame, font and width stay the same: a
     // step changes one or two frames, and the list asks every row's size again.
     const Layout& layoutOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Draws `frame` laid out as `laid` in `rect`.
+    void drawFrame(QPainter* painter, const QRect& rect, const QFont& font,
+                   const CallFrame& frame, const Layout& laid) const;
 
     std::function<double(int)> arrival_;
     mutable std::vector<std::unique_ptr<Layout>> layouts_;
+    mutable QHash<QString, QStaticText> texts_;  // see laidOut in the .cpp
 };
 
 }  // namespace kestrom

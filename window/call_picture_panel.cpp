@@ -14,6 +14,7 @@
 #include "call_stack_model.h"
 #include "call_tree_accessible.h"
 #include "call_tree_view.h"
+#include "flat_scroll_bars.h"
 #include "fonts.h"
 #include "text_size.h"
 
@@ -60,11 +61,13 @@ CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
     stack_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     stack_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stack_->setWordWrap(true);
+    FlatScrollBars::apply(stack_);
 
     treeHeading_ = heading(this, "callTreeHeading", words.callTreeName);
     treeArea_ = new QScrollArea(this);
     treeArea_->setObjectName(QStringLiteral("callTreeArea"));
     tree_ = new CallTreeView(treeArea_, std::move(clicked));
+    FlatScrollBars::apply(treeArea_);
     tree_->setAccessibleName(text(words.callTreeName));
 
     note_ = new QLabel(this);

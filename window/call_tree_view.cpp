@@ -196,9 +196,18 @@ QRect CallTreeView::placedBox(int row) const {
 void CallTreeView::fit() {
     auto boxSizes = [this](const QFont& f, int& width, int& height) {
         const QFontMetrics m(f);
-        int text = m.horizontalAdvance(kWidestCall);
+        // The widths of the names, measured once in each font: most steps bring no new name.
+        const QString font = f.key() + QLatin1Char('\n');
+        auto advance = [&](const QString& text) {
+            const QString key = font + text;
+            auto at = advances_.constFind(key);
+            if (at != advances_.constEnd()) return *at;
+            if (advances_.size() > 4000) advances_.clear();
+            return *advances_.insert(key, m.horizontalAdvance(text));
+        };
+        int text = advance(kWidestCall);
         for (const auto& [row, box] : boxes_)
-            text = std::max(text, m.horizontalAdvance(nameLines(box.node.name).first));
+            text = std::max(text, advance(nameLines(box.node.name).first));
         const int pad = std::max(2, m.height() / 4);
         width = text + 2 * pad;
         height = 3 * m.lineSpacing() + 2 * pad;

@@ -97,6 +97,7 @@ class CallTreeView : public QWidget {
     double levelHeight_ = 1;
     int boxWidth_ = 1, boxHeight_ = 1;
     mutable QHash<QString, QStaticText> texts_;  // laid out in the tree's font, by text
+    QHash<QString, int> advances_;               // the names' widths, by font and text
 };
 
 }  // namespace kestrom
