@@ -15,6 +15,8 @@ namespace kestrom {
 
 namespace {
 
+constexpr int kBand = 64;  // rows of a frame's picture copied at once
+
 const CallFrame* frameAt(const QModelIndex& index) {
     return static_cast<const CallFrame*>(
         index.data(CallStackModel::kFrameRole).value<const void*>());
@@ -97,11 +99,6 @@ struct CallFrameDelegate::Layout {
     std::vector<Line> lines;
     std::vector<int> heights;
     int height = 0;  // of the lines together
-    // The frame as last painted, on the list's background: painted again only when the frame,
-    // its size or its background changes, and otherwise copied, as most of the stack stands
-    // still at each step.
-    QImage picture;
-    QColor background;
 };
 
 CallFrameDelegate::CallFrameDelegate(QObject* parent, std::function<double(int)> arrival)
@@ -148,27 +145,53 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const CallFrame* f = frameAt(index);
     if (!f) return;
     const Layout& laid = layoutOf(option, index);
-    const qreal ratio = painter->device()->devicePixelRatio();
-    const QSize pixels = option.rect.size() * ratio;
-    const QColor background = option.palette.color(QPalette::Base);
-    auto& kept = const_cast<Layout&>(laid);
-    if (kept.picture.size() != pixels || kept.picture.devicePixelRatio() != ratio ||
-        kept.background != background) {
-        kept.picture = QImage(pixels, QImage::Format_RGB32);
-        kept.picture.setDevicePixelRatio(ratio);
-        kept.picture.fill(background);
-        kept.background = background;
-        QPainter on(&kept.picture);
-        on.setRenderHints(painter->renderHints());
-        drawFrame(&on, QRect(QPoint(0, 0), option.rect.size()), option.font, *f, laid);
-    }
+    const QImage& picture = pictureOf(option, *f, laid, painter->device()->devicePixelRatio());
     painter->save();
     // A frame coming into the stack slides down out of the one that made it, and fades in.
     const double arrived = arrival_ ? std::clamp(arrival_(index.row()), 0.0, 1.0) : 1.0;
     painter->setOpacity(arrived);
     painter->translate(0, -(1 - arrived) * option.rect.height());
-    painter->drawImage(option.rect.topLeft(), laid.picture);
+    // Copied in bands: the raster painter hands a copy of more than about 96 rows to worker
+    // threads in slices, which on a machine with few cores costs more than the copy.
+    const qreal ratio = picture.devicePixelRatio();
+    for (int y = 0; y < picture.height(); y += kBand) {
+        const int rows = std::min(kBand, picture.height() - y);
+        painter->drawImage(QPointF(option.rect.left(), option.rect.top() + y / ratio), picture,
+                           QRectF(0, y, picture.width(), rows));
+    }
     painter->restore();
+}
+
+// A frame painted once on the list's background and copied from then on. The same frames come
+// back again and again in a decomposition (a one-disc call at work, a call waiting in its first
+// step), so they are kept by what they show, not by their row, up to a few megabytes.
+const QImage& CallFrameDelegate::pictureOf(const QStyleOptionViewItem& option, const CallFrame& f,
+                                           const Layout& laid, qreal ratio) const {
+    const QSize pixels = option.rect.size() * ratio;
+    const QColor background = option.palette.color(QPalette::Base);
+    QString key = QString::number(pixels.width()) + QLatin1Char('x') +
+                  QString::number(pixels.height()) + QLatin1Char('@') + QString::number(ratio) +
+                  background.name() + option.font.key() + QString::fromStdString(f.name) +
+                  QLatin1Char(f.atWork ? '*' : '\n') + QString::fromStdString(f.waiting);
+    for (int i = 0; f.atWork && i < f.stepCount; ++i)
+        key += QLatin1Char('\n') + QString::number(int(f.steps[i].state)) +
+               QString::fromStdString(f.steps[i].text);
+    auto at = pictures_.constFind(key);
+    if (at != pictures_.constEnd()) return *at;
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(background);
+    {
+        QPainter on(&picture);
+        drawFrame(&on, QRect(QPoint(0, 0), option.rect.size()), option.font, f, laid);
+    }
+    constexpr qsizetype kKeptBytes = 16 << 20;
+    if (pictureBytes_ + picture.sizeInBytes() > kKeptBytes) {
+        pictures_.clear();
+        pictureBytes_ = 0;
+    }
+    pictureBytes_ += picture.sizeInBytes();
+    return *pictures_.insert(key, picture);
 }
 
 void CallFrameDelegate::drawFrame(QPainter* painter, const QRect& rect, const QFont& font,

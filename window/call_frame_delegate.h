@@ -35,6 +35,8 @@ class CallFrameDelegate : public QStyledItemDelegate {
     // Each row's lines as last laid out, kept while its frame, font and width stay the same: a
     // step changes one or two frames, and the list asks every row's size again.
     const Layout& layoutOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    const QImage& pictureOf(const QStyleOptionViewItem& option, const CallFrame& frame,
+                            const Layout& laid, qreal ratio) const;
     // Draws `frame` laid out as `laid` in `rect`.
     void drawFrame(QPainter* painter, const QRect& rect, const QFont& font,
                    const CallFrame& frame, const Layout& laid) const;
@@ -42,6 +44,8 @@ class CallFrameDelegate : public QStyledItemDelegate {
     std::function<double(int)> arrival_;
     mutable std::vector<std::unique_ptr<Layout>> layouts_;
     mutable QHash<QString, QStaticText> texts_;  // see laidOut in the .cpp
+    mutable QHash<QString, QImage> pictures_;    // see pictureOf in the .cpp
+    mutable qsizetype pictureBytes_ = 0;
 };
 
 }  // namespace kestrom

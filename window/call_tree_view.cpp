@@ -313,7 +313,11 @@ void CallTreeView::showBox(int row) {
     area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
 }
 
-void CallTreeView::paintEvent(QPaintEvent*) {
+void CallTreeView::paintEvent(QPaintEvent* event) {
+    // Only what lies in the part to be drawn again is drawn: most of a large tree is out of
+    // view, and a step changes a few boxes.
+    const QRect dirty = event->rect();
+    const int edge = 4;  // the widest edge drawn round a box
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(90, 90, 90), 1));
@@ -322,12 +326,17 @@ void CallTreeView::paintEvent(QPaintEvent*) {
         if (parent == boxes_.end() || parent->first == row) continue;
         const QRect from = boxAt(drawnPlace(parent->second));
         const QRect to = boxAt(drawnPlace(box));
+        const QPoint a(from.center().x(), from.bottom()), b(to.center().x(), to.top());
+        if (!QRect(a, b).normalized().adjusted(-2, -2, 2, 2).intersects(dirty)) continue;
         p.setOpacity(box.arriving ? progress_ : 1.0);
-        p.drawLine(QPoint(from.center().x(), from.bottom()), QPoint(to.center().x(), to.top()));
+        p.drawLine(a, b);
     }
+    const int below = QFontMetrics(font()).lineSpacing();  // a folded box's "…"
     for (const auto& [row, box] : boxes_) {
+        const QRect r = boxAt(drawnPlace(box));
+        if (!r.adjusted(-edge, -edge, edge, edge + below).intersects(dirty)) continue;
         p.setOpacity(box.arriving ? progress_ : 1.0);
-        drawBox(p, box, boxAt(drawnPlace(box)));
+        drawBox(p, box, r);
     }
     // The box the keyboard is on, ringed in the window's focus colour.
     if (const auto at = boxes_.find(current_); hasFocus() && at != boxes_.end()) {
