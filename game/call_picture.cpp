@@ -198,7 +198,7 @@ void showCallPicture(GameState& s, BoardView& view, const std::vector<Int16>& op
     const CallPicture picture = callPicture(s, view.words(), open);
     CallPictureShown& shown = s.callPicture;
     const bool pictured = !picture.frames.empty();
-    if (pictured == shown.noteShown) {  // the note comes or goes; at start-up it comes
+    if (shown.noteShown != !pictured) {  // the note comes or goes; at start-up it is told
         shown.noteShown = !pictured;
         view.setCallPictureNote(pictured ? std::string() : view.words().callPictureNote);
     }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ struct Practice {
 // What the recursion picture shows, as the window was last told: a step tells it only what
 // changed.
 struct CallPictureShown {
-    bool noteShown = false;         // the one line shown outside a decomposition
+    // Whether the one line shown outside a decomposition stands, none before the view is told.
+    std::optional<bool> noteShown;
     std::vector<CallFrame> frames;  // the call stack, top call first
     std::vector<CallNode> nodes;    // the tree's boxes, by row
     float width = 0;                // the tree's size in box widths and levels

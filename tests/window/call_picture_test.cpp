@@ -201,6 +201,12 @@ TEST_F(CallPictureTest, ShownAgainItPicturesTheDecompositionAsItStands) {
     action("callPicture")->trigger();
     EXPECT_TRUE(note()->isVisibleTo(panel()));
     EXPECT_EQ(callPicture(state(), wordsIn(installedLanguage())).frames.size(), 0u);
+    // Hidden while its note shows, and shown again in a decomposition: the note goes.
+    action("callPicture")->trigger();
+    for (int k = 0; k < 3; ++k) action("decompositionStep")->trigger();
+    action("callPicture")->trigger();
+    EXPECT_FALSE(note()->isVisibleTo(panel()));
+    EXPECT_EQ(heard(), pictured());
 }
 
 // Outside a decomposition the panel shows its one line alone: before the first step, and again
