@@ -129,6 +129,21 @@ function kestromCallPicture(game, board) {
     return node;
   }
 
+  function forget() {
+    cancelAnimationFrame(moveFrame);
+    moveFrame = 0;
+    moving = 0;
+    panel.classList.remove('moving');
+    setKeyRow(0);
+    for (const f of frames) f.item.remove();
+    frames.length = 0;
+    for (const node of nodes.values()) {
+      node.item.remove();
+      if (node.line) node.line.remove();
+    }
+    nodes.clear();
+  }
+
   // ---- Laying out, once after each event ---------------------------------------------------------
   let pending = false;
   let pendingMoving = 0;
@@ -365,9 +380,12 @@ function kestromCallPicture(game, board) {
         stackPart.querySelector('.part-heading').textContent = stackName;
         treePart.querySelector('.part-heading').textContent = treeName;
       },
+      // Hidden, the picture forgets its frames and boxes and is told nothing; shown, it is told
+      // all afresh.
       showCallPicture(shown) {
         if (panel.hidden === !shown) return;
         panel.hidden = !shown;
+        if (!shown) forget();
         board.measureClient();  // the board is laid out in the room left to it, at once
         measureRoom();
         if (shown) changed(0);

@@ -52,7 +52,9 @@ void PageWindow::applyViewSettings() {
     view_->setReducedMotion(page::prefersReducedMotion());
     menu_.setChecked(glidesEntry_, viewSettings_.glides);
     menu_.setChecked(callPictureEntry_, viewSettings_.callPicture);
+    view_->setCallPictureShown(viewSettings_.callPicture);
     page::showCallPicture(viewSettings_.callPicture);
+    if (viewSettings_.callPicture) route([this] { redrawCallPicture(*state_, *view_); });
     showSpeed(std::size_t(viewSettings_.runSpeed));
     page::setTextSize(viewSettings_.textSize);
     sizeTextControls(*view_, viewSettings_.textSize);
@@ -85,11 +87,17 @@ void PageWindow::toggleCallPicture() {
 }
 
 // The picture's panel takes its room from the board's at once, and the board is laid out in
-// what is left; the picture itself is up to date already.
+// what is left. Hidden, the picture forgets what it showed and is told nothing; shown, it is
+// told the decomposition as it stands.
 void PageWindow::showCallPicture() {
-    menu_.setChecked(callPictureEntry_, viewSettings_.callPicture);
-    page::showCallPicture(viewSettings_.callPicture);
-    route([this] { layOutBoard(*state_, *view_); });
+    const bool on = viewSettings_.callPicture;
+    menu_.setChecked(callPictureEntry_, on);
+    view_->setCallPictureShown(on);
+    page::showCallPicture(on);
+    route([this, on] {
+        if (on) redrawCallPicture(*state_, *view_);
+        layOutBoard(*state_, *view_);
+    });
 }
 
 void PageWindow::goBackToCall(int row) {

@@ -46,9 +46,9 @@ class WebBoardView : public BoardView {
     void markStrategyLine(int line, LineMark mark) override;
     void setPracticeLine(const std::string& line) override;
 
-    // The recursion picture is kept up to date while hidden too, so that showing it draws what
-    // the page already holds.
-    bool drawsCallPicture() const override { return true; }
+    // The recursion picture is told nothing while it is hidden; shown, it is told all afresh.
+    bool drawsCallPicture() const override { return pictureShown_; }
+    void setCallPictureShown(bool shown) { pictureShown_ = shown; }
     void setCallPictureNote(const std::string& note) override;
     void setCallFrameCount(int count) override;
     void setCallFrame(int depth, const CallFrame& frame) override;
@@ -103,6 +103,7 @@ class WebBoardView : public BoardView {
     bool glides_ = true;
     int runInterval_ = 0;
     bool reducedMotion_ = false;
+    bool pictureShown_ = false;
 };
 
 }  // namespace kestrom

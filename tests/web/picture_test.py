@@ -141,6 +141,27 @@ class Reading(PictureTest):
                     self.assertEqual(self.seen(lang), native[last], "shown after event %d" % last)
         self.assertEqual(native_pictures(3, "en")[2]["stack"][1][0], "tolvar(2,1,3,2)")
 
+    def test_hidden_and_shown_again_it_pictures_the_decomposition_as_it_stands(self):
+        page = self.page
+        # (discs, events while shown, events while hidden)
+        rows = [(4, 5, 7), (10, 20, 30), (3, 0, 3), (3, 4, 0)]
+        for discs, shown, hidden in rows:
+            with self.subTest(discs=discs, shown=shown, hidden=hidden):
+                native = native_pictures(discs)
+                self.show()
+                page.choose_discs(discs)
+                for _ in range(shown):
+                    page.press("F6")
+                self.assertEqual(self.seen(), native[shown])
+                page.press("F10")
+                for _ in range(hidden):
+                    page.press("F6")
+                self.show()
+                self.assertEqual(self.seen(), native[shown + hidden])
+                page.press("F6")
+                self.assertEqual(self.seen(), native[shown + hidden + 1], "and goes on")
+                page.press("F10")
+
     def test_the_note_outside_a_decomposition(self):
         page = self.page
         native = native_pictures(3)
