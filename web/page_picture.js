@@ -301,7 +301,9 @@ function kestromCallPicture(game, board) {
   treeView.addEventListener('click', (e) => {
     const box = e.target.closest && e.target.closest('.call-box');
     const node = box && nodes.get(+box.dataset.row);
-    if (node && node.state !== NOT_YET_CALLED) game.call('kestrom_go_back_to_call', +box.dataset.row);
+    if (!node) return;
+    setKeyRow(+box.dataset.row);  // the box clicked is the keyboard's from now on
+    if (node.state !== NOT_YET_CALLED) game.call('kestrom_go_back_to_call', +box.dataset.row);
   });
 
   // ---- The keyboard in the tree ------------------------------------------------------------------

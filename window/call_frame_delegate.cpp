@@ -147,7 +147,9 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const Layout& laid = layoutOf(option, index);
     const QImage& picture = pictureOf(option, *f, laid, painter->device()->devicePixelRatio());
     painter->save();
-    // A frame coming into the stack slides down out of the one that made it, and fades in.
+    // A frame coming into the stack slides down into its place from under the one that made it,
+    // and fades in; it is never drawn over the frame above.
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     const double arrived = arrival_ ? std::clamp(arrival_(index.row()), 0.0, 1.0) : 1.0;
     painter->setOpacity(arrived);
     painter->translate(0, -(1 - arrived) * option.rect.height());

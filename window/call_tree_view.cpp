@@ -236,13 +236,16 @@ bool CallTreeView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// A box clicked becomes the box the keyboard is on; a call already opened goes back to where it
+// opened.
 void CallTreeView::mousePressEvent(QMouseEvent* event) {
     for (const auto& [row, box] : boxes_) {
-        if (box.node.state == CallState::NotYetCalled) continue;
-        if (boxAt(drawnPlace(box)).contains(event->position().toPoint())) {
-            clicked_(row);
-            return;
-        }
+        if (!boxAt(drawnPlace(box)).contains(event->position().toPoint())) continue;
+        const bool opened = box.node.state != CallState::NotYetCalled;
+        const int clicked = row;
+        setCurrent(clicked);
+        if (opened) clicked_(clicked);
+        return;
     }
     QWidget::mousePressEvent(event);
 }

@@ -207,6 +207,10 @@ class GoingBack(PictureTest):
                 self.click_box(name)
                 row = rows[name]
                 self.assertEqual(self.seen(), native[row], "gone back to where %s opened" % name)
+                self.assertEqual(page.js(
+                    "const t = document.querySelector('[role=tree]');"
+                    "const i = document.getElementById(t.getAttribute('aria-activedescendant'));"
+                    "return i && i.getAttribute('aria-label');"), name, "the keyboard's box")
                 self.assertNotEqual(page.entry("重做").get_attribute("aria-disabled"), "true")
                 page.press("Control+y")
                 self.assertEqual(self.seen(), native[row + 1], "one redo, one step")

@@ -299,6 +299,7 @@ TEST_F(CallPictureTest, ClickingACallGoesBackToWhereItOpened) {
             if (!row && tree()->node(r)->name == c.call) row = r;
         ASSERT_NE(row, 0);
         QTest::mouseClick(tree(), Qt::LeftButton, {}, tree()->placedBox(row).center());
+        EXPECT_EQ(tree()->currentRow(), row) << "the box clicked is the keyboard's";
         EXPECT_FALSE(form().autoRun().running().has_value());
         if (!c.goesBack) {
             EXPECT_EQ(state().traceCursor, before);
