@@ -61,9 +61,10 @@ std::vector<Line> linesOf(QHash<QString, QStaticText>& kept, const CallFrame& f,
     if (!f.atWork) {
         const QString waiting = QString::fromStdString(f.waiting);
         const QString gap = QStringLiteral("  ");
-        const qreal together =
-            laidOut(kept, lines[0].text, lineFont(font, lines[0]), -1).size().width() +
-            laidOut(kept, gap + waiting, font, -1).size().width();
+        // One at a time: a text laid out may make the kept ones move.
+        const qreal name =
+            laidOut(kept, lines[0].text, lineFont(font, lines[0]), -1).size().width();
+        const qreal together = name + laidOut(kept, gap + waiting, font, -1).size().width();
         if (together <= width)
             lines[0].beside = gap + waiting;
         else

@@ -3,11 +3,11 @@
 #include "flat_scroll_bars.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QPainter>
 #include <QPolygon>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace kestrom {
 
@@ -19,14 +19,15 @@ void drawArrow(QPainter* p, const QRect& r, QStyle::SubControl arrow, bool horiz
     const int s = std::max(2, std::min(r.width(), r.height()) / 4);
     const QPoint c = r.center();
     const bool back = arrow == QStyle::SC_ScrollBarSubLine;
+    // The tip `d` from the centre along the bar, the base `d` behind it, `s` either side.
+    const int d = back ? -s : s;
     QPolygon t;
-    if (horizontal) {
-        const int d = back ? -s : s;
-        t << QPoint(c.x() + d, c.y()) << QPoint(c.x() - d, c.y() - s) << QPoint(c.x() - d, c.y() + s);
-    } else {
-        const int d = back ? -s : s;
-        t << QPoint(c.x(), c.y() + d) << QPoint(c.x() - s, c.y() - d) << QPoint(c.x() + s, c.y() - d);
-    }
+    if (horizontal)
+        t << QPoint(c.x() + d, c.y()) << QPoint(c.x() - d, c.y() - s)
+          << QPoint(c.x() - d, c.y() + s);
+    else
+        t << QPoint(c.x(), c.y() + d) << QPoint(c.x() - s, c.y() - d)
+          << QPoint(c.x() + s, c.y() - d);
     p->setPen(Qt::NoPen);
     p->setBrush(colour);
     p->drawPolygon(t);
