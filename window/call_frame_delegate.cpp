@@ -149,9 +149,10 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QImage& picture = pictureOf(option, *f, laid, painter->device()->devicePixelRatio());
     painter->save();
     // A frame coming into the stack slides down into its place from under the one that made it,
-    // and fades in; it is never drawn over the frame above.
-    painter->setClipRect(option.rect, Qt::IntersectClip);
+    // and fades in; it is never drawn over the frame above. A frame in its place is copied
+    // unclipped, the fast way.
     const double arrived = arrival_ ? std::clamp(arrival_(index.row()), 0.0, 1.0) : 1.0;
+    if (arrived < 1) painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->setOpacity(arrived);
     painter->translate(0, -(1 - arrived) * option.rect.height());
     // Copied in bands: the raster painter hands a copy of more than about 96 rows to worker
