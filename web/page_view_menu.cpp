@@ -52,9 +52,7 @@ void PageWindow::applyViewSettings() {
     view_->setReducedMotion(page::prefersReducedMotion());
     menu_.setChecked(glidesEntry_, viewSettings_.glides);
     menu_.setChecked(callPictureEntry_, viewSettings_.callPicture);
-    view_->setCallPictureShown(viewSettings_.callPicture);
-    page::showCallPicture(viewSettings_.callPicture);
-    if (viewSettings_.callPicture) route([this] { redrawCallPicture(*state_, *view_); });
+    tellCallPicture();
     showSpeed(std::size_t(viewSettings_.runSpeed));
     page::setTextSize(viewSettings_.textSize);
     sizeTextControls(*view_, viewSettings_.textSize);
@@ -86,18 +84,21 @@ void PageWindow::toggleCallPicture() {
     rememberViewSettings(viewSettings_);
 }
 
-// The picture's panel takes its room from the board's at once, and the board is laid out in
-// what is left. Hidden, the picture forgets what it showed and is told nothing; shown, it is
-// told the decomposition as it stands.
-void PageWindow::showCallPicture() {
+// Hidden, the picture forgets what it showed and is told nothing; shown, it is told the
+// decomposition as it stands.
+void PageWindow::tellCallPicture() {
     const bool on = viewSettings_.callPicture;
-    menu_.setChecked(callPictureEntry_, on);
     view_->setCallPictureShown(on);
     page::showCallPicture(on);
-    route([this, on] {
-        if (on) redrawCallPicture(*state_, *view_);
-        layOutBoard(*state_, *view_);
-    });
+    if (on) route([this] { redrawCallPicture(*state_, *view_); });
+}
+
+// The picture's panel takes its room from the board's at once, and the board is laid out in
+// what is left.
+void PageWindow::showCallPicture() {
+    menu_.setChecked(callPictureEntry_, viewSettings_.callPicture);
+    tellCallPicture();
+    route([this] { layOutBoard(*state_, *view_); });
 }
 
 void PageWindow::goBackToCall(int row) {

@@ -73,6 +73,7 @@ class PageWindow {
     // room left to it.
     void toggleCallPicture();
     void showCallPicture();
+    void tellCallPicture();
     // Runs one event handler of the game, then brings the text boxes and the menu up to date.
     void route(const std::function<void()>& handler);
 

@@ -3,13 +3,12 @@
 #include "call_frame_delegate.h"
 
 #include <QAbstractItemView>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
 #include <QtMath>
 
 #include "call_picture_parts.h"
 #include "call_stack_model.h"
+#include "laid_out_text.h"
 
 namespace kestrom {
 
@@ -37,34 +36,15 @@ QFont lineFont(const QFont& base, const Line& line) {
     return f;
 }
 
-// Each text of the frames laid out once for its font and width, -1 for one line however long,
-// and kept for measuring and drawing: a step changes which lines a frame has and how they look,
-// rarely their words.
-const QStaticText& laidOut(QHash<QString, QStaticText>& kept, const QString& text,
-                           const QFont& font, int width) {
-    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) +
-                        QLatin1Char('\n') + text;
-    auto at = kept.constFind(key);
-    if (at != kept.constEnd()) return *at;
-    if (kept.size() > 2000) kept.clear();  // a new text size or width: the old ones go
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
-    laid.setTextWidth(width);
-    laid.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.prepare(QTransform(), font);
-    return *kept.insert(key, laid);
-}
-
 std::vector<Line> linesOf(QHash<QString, QStaticText>& kept, const CallFrame& f,
                           const QFont& font, int width) {
     std::vector<Line> lines{{QString::fromStdString(f.name), StepState::ToDo, true, {}}};
     if (!f.atWork) {
         const QString waiting = QString::fromStdString(f.waiting);
         const QString gap = QStringLiteral("  ");
-        // One at a time: a text laid out may make the kept ones move.
-        const qreal name =
-            laidOut(kept, lines[0].text, lineFont(font, lines[0]), -1).size().width();
-        const qreal together = name + laidOut(kept, gap + waiting, font, -1).size().width();
+        // One at a time: a text laid out may move the kept ones.
+        const qreal name = laidOut(kept, lines[0].text, lineFont(font, lines[0])).size().width();
+        const qreal together = name + laidOut(kept, gap + waiting, font).size().width();
         if (together <= width)
             lines[0].beside = gap + waiting;
         else
@@ -100,6 +80,8 @@ struct CallFrameDelegate::Layout {
     std::vector<Line> lines;
     std::vector<int> heights;
     int height = 0;  // of the lines together
+    QImage picture;  // as last painted (see pictureOf), on `background`
+    QColor background;
 };
 
 CallFrameDelegate::CallFrameDelegate(QObject* parent, std::function<double(int)> arrival)
@@ -111,8 +93,8 @@ QColor CallFrameDelegate::atWorkColour() {
     return QColor(255, 200, 0);
 }
 
-const CallFrameDelegate::Layout& CallFrameDelegate::layoutOf(const QStyleOptionViewItem& option,
-                                                             const QModelIndex& index) const {
+CallFrameDelegate::Layout& CallFrameDelegate::layoutOf(const QStyleOptionViewItem& option,
+                                                       const QModelIndex& index) const {
     const CallFrame& f = *frameAt(index);
     const int width = textWidth(option, padding(option.font));
     const auto row = std::size_t(index.row());
@@ -145,8 +127,8 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     const CallFrame* f = frameAt(index);
     if (!f) return;
-    const Layout& laid = layoutOf(option, index);
-    const QImage& picture = pictureOf(option, *f, laid, painter->device()->devicePixelRatio());
+    const QImage& picture =
+        pictureOf(option, *f, layoutOf(option, index), painter->device()->devicePixelRatio());
     painter->save();
     // A frame coming into the stack slides down into its place from under the one that made it,
     // and fades in; it is never drawn over the frame above. A frame in its place is copied
@@ -168,11 +150,16 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 // A frame painted once on the list's background and copied from then on. The same frames come
 // back again and again in a decomposition (a one-disc call at work, a call waiting in its first
-// step), so they are kept by what they show, not by their row, up to a few megabytes.
+// step), so they are kept by what they show, not by their row, up to a few megabytes; a row keeps
+// the one it showed last while its frame stays the same.
 const QImage& CallFrameDelegate::pictureOf(const QStyleOptionViewItem& option, const CallFrame& f,
-                                           const Layout& laid, qreal ratio) const {
+                                           Layout& laid, qreal ratio) const {
     const QSize pixels = option.rect.size() * ratio;
     const QColor background = option.palette.color(QPalette::Base);
+    if (laid.picture.size() == pixels && laid.picture.devicePixelRatio() == ratio &&
+        laid.background == background)
+        return laid.picture;
+    laid.background = background;
     QString key = QString::number(pixels.width()) + QLatin1Char('x') +
                   QString::number(pixels.height()) + QLatin1Char('@') + QString::number(ratio) +
                   background.name() + option.font.key() + QString::fromStdString(f.name) +
@@ -181,7 +168,7 @@ const QImage& CallFrameDelegate::pictureOf(const QStyleOptionViewItem& option, c
         key += QLatin1Char('\n') + QString::number(int(f.steps[i].state)) +
                QString::fromStdString(f.steps[i].text);
     auto at = pictures_.constFind(key);
-    if (at != pictures_.constEnd()) return *at;
+    if (at != pictures_.constEnd()) return laid.picture = *at;
     QImage picture(pixels, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(background);
@@ -195,17 +182,16 @@ const QImage& CallFrameDelegate::pictureOf(const QStyleOptionViewItem& option, c
         pictureBytes_ = 0;
     }
     pictureBytes_ += picture.sizeInBytes();
-    return *pictures_.insert(key, picture);
+    return laid.picture = *pictures_.insert(key, picture);
 }
 
 void CallFrameDelegate::drawFrame(QPainter* painter, const QRect& rect, const QFont& font,
                                   const CallFrame& frame, const Layout& laid) const {
-    const CallFrame* f = &frame;
     const int pad = padding(font);
     const QRect box = rect.adjusted(pad, pad, -pad, 0);
     // The call at work is edged in its discs' colour, and its step under way filled with it.
-    painter->setPen(QPen(f->atWork ? atWorkColour() : QColor(120, 120, 120), f->atWork ? 3 : 1));
-    painter->setBrush(f->atWork ? QColor(255, 246, 214) : QColor(255, 255, 255));
+    painter->setPen(QPen(frame.atWork ? atWorkColour() : QColor(120, 120, 120), frame.atWork ? 3 : 1));
+    painter->setBrush(frame.atWork ? QColor(255, 246, 214) : QColor(255, 255, 255));
     painter->drawRect(box.adjusted(0, 0, -1, -1));
     int y = box.top() + pad / 2;
     for (std::size_t i = 0; i < laid.lines.size(); ++i) {
@@ -219,10 +205,10 @@ void CallFrameDelegate::drawFrame(QPainter* painter, const QRect& rect, const QF
         painter->setPen(line.state == StepState::Done ? QColor(0, 110, 0) : QColor(0, 0, 0));
         painter->drawStaticText(at.topLeft(), laidOut(texts_, line.text, face, laid.width));
         if (!line.beside.isEmpty()) {
-            const qreal after = laidOut(texts_, line.text, face, -1).size().width();
+            const qreal after = laidOut(texts_, line.text, face).size().width();
             painter->setFont(font);
             painter->drawStaticText(QPointF(at.left() + after, at.top()),
-                                    laidOut(texts_, line.beside, font, -1));
+                                    laidOut(texts_, line.beside, font));
         }
         y += h;
     }

@@ -34,9 +34,9 @@ class CallFrameDelegate : public QStyledItemDelegate {
     struct Layout;
     // Each row's lines as last laid out, kept while its frame, font and width stay the same: a
     // step changes one or two frames, and the list asks every row's size again.
-    const Layout& layoutOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    Layout& layoutOf(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     const QImage& pictureOf(const QStyleOptionViewItem& option, const CallFrame& frame,
-                            const Layout& laid, qreal ratio) const;
+                            Layout& laid, qreal ratio) const;
     // Draws `frame` laid out as `laid` in `rect`.
     void drawFrame(QPainter* painter, const QRect& rect, const QFont& font,
                    const CallFrame& frame, const Layout& laid) const;

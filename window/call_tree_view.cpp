@@ -13,6 +13,7 @@
 
 #include "call_frame_delegate.h"
 #include "call_tree_accessible.h"
+#include "laid_out_text.h"
 
 namespace kestrom {
 
@@ -199,11 +200,7 @@ void CallTreeView::fit() {
         // The widths of the names, measured once in each font: most steps bring no new name.
         const QString font = f.key() + QLatin1Char('\n');
         auto advance = [&](const QString& text) {
-            const QString key = font + text;
-            auto at = advances_.constFind(key);
-            if (at != advances_.constEnd()) return *at;
-            if (advances_.size() > 4000) advances_.clear();
-            return *advances_.insert(key, m.horizontalAdvance(text));
+            return keptFor(advances_, font + text, 4000, [&] { return m.horizontalAdvance(text); });
         };
         int text = advance(kWidestCall);
         for (const auto& [row, box] : boxes_)
@@ -219,7 +216,6 @@ void CallTreeView::fit() {
     const double scale = std::clamp(room / std::max(1.0, natural), kLeastScale, 1.0);
     QFont f = baseFont_;
     f.setPointSizeF(baseFont_.pointSizeF() * scale);
-    if (f != font()) texts_.clear();
     setFont(f);
     boxSizes(f, boxWidth_, boxHeight_);
     unit_ = boxWidth_ / kBoxShare;
@@ -400,16 +396,11 @@ void CallTreeView::drawBox(QPainter& p, const Box& box, QRect r) const {
 
 void CallTreeView::drawCentred(QPainter& p, const QRect& r, const QString& text) const {
     if (text.isEmpty()) return;
-    auto at = texts_.find(text);
-    if (at == texts_.end()) {
-        at = texts_.insert(text, QStaticText(text));
-        at->setTextFormat(Qt::PlainText);
-        at->prepare(QTransform(), font());
-    }
-    const QSizeF size = at->size();
+    const QStaticText& laid = laidOut(texts_, text, font());
+    const QSizeF size = laid.size();
     p.drawStaticText(QPointF(r.center().x() + 0.5 - size.width() / 2,
                              r.top() + (r.height() - size.height()) / 2),
-                     *at);
+                     laid);
 }
 
 QAccessible::Id CallTreeView::accessibleItem(int row) const {

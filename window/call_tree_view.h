@@ -96,7 +96,7 @@ class CallTreeView : public QWidget {
     double unit_ = 1;  // pixels per box width
     double levelHeight_ = 1;
     int boxWidth_ = 1, boxHeight_ = 1;
-    mutable QHash<QString, QStaticText> texts_;  // laid out in the tree's font, by text
+    mutable QHash<QString, QStaticText> texts_;  // see laid_out_text.h
     QHash<QString, int> advances_;               // the names' widths, by font and text
 };
 
