@@ -14,8 +14,6 @@ namespace kestrom {
 
 namespace {
 
-constexpr int kBand = 64;  // rows of a frame's picture copied at once
-
 const CallFrame* frameAt(const QModelIndex& index) {
     return static_cast<const CallFrame*>(
         index.data(CallStackModel::kFrameRole).value<const void*>());
@@ -36,15 +34,15 @@ QFont lineFont(const QFont& base, const Line& line) {
     return f;
 }
 
-std::vector<Line> linesOf(QHash<QString, QStaticText>& kept, const CallFrame& f,
+std::vector<Line> linesOf(LaidOutTexts& laidOut, const CallFrame& f,
                           const QFont& font, int width) {
     std::vector<Line> lines{{QString::fromStdString(f.name), StepState::ToDo, true, {}}};
     if (!f.atWork) {
         const QString waiting = QString::fromStdString(f.waiting);
         const QString gap = QStringLiteral("  ");
         // One at a time: a text laid out may move the kept ones.
-        const qreal name = laidOut(kept, lines[0].text, lineFont(font, lines[0])).size().width();
-        const qreal together = name + laidOut(kept, gap + waiting, font).size().width();
+        const qreal name = laidOut(lines[0].text, lineFont(font, lines[0])).size().width();
+        const qreal together = name + laidOut(gap + waiting, font).size().width();
         if (together <= width)
             lines[0].beside = gap + waiting;
         else
@@ -107,7 +105,7 @@ CallFrameDelegate::Layout& CallFrameDelegate::layoutOf(const QStyleOptionViewIte
     kept->width = width;
     kept->lines = linesOf(texts_, f, option.font, width);
     for (const Line& line : kept->lines) {
-        const QStaticText& text = laidOut(texts_, line.text, lineFont(option.font, line), width);
+        const QStaticText& text = texts_(line.text, lineFont(option.font, line), width);
         kept->heights.push_back(qCeil(text.size().height()));
         kept->height += kept->heights.back();
     }
@@ -137,14 +135,7 @@ void CallFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (arrived < 1) painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->setOpacity(arrived);
     painter->translate(0, -(1 - arrived) * option.rect.height());
-    // Copied in bands: the raster painter hands a copy of more than about 96 rows to worker
-    // threads in slices, which on a machine with few cores costs more than the copy.
-    const qreal ratio = picture.devicePixelRatio();
-    for (int y = 0; y < picture.height(); y += kBand) {
-        const int rows = std::min(kBand, picture.height() - y);
-        painter->drawImage(QPointF(option.rect.left(), option.rect.top() + y / ratio), picture,
-                           QRectF(0, y, picture.width(), rows));
-    }
+    drawInBands(*painter, option.rect.topLeft(), picture);
     painter->restore();
 }
 
@@ -167,8 +158,7 @@ const QImage& CallFrameDelegate::pictureOf(const QStyleOptionViewItem& option, c
     for (int i = 0; f.atWork && i < f.stepCount; ++i)
         key += QLatin1Char('\n') + QString::number(int(f.steps[i].state)) +
                QString::fromStdString(f.steps[i].text);
-    auto at = pictures_.constFind(key);
-    if (at != pictures_.constEnd()) return laid.picture = *at;
+    if (const QImage* kept = pictures_.find(key)) return laid.picture = *kept;
     QImage picture(pixels, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(background);
@@ -176,13 +166,7 @@ const QImage& CallFrameDelegate::pictureOf(const QStyleOptionViewItem& option, c
         QPainter on(&picture);
         drawFrame(&on, QRect(QPoint(0, 0), option.rect.size()), option.font, f, laid);
     }
-    constexpr qsizetype kKeptBytes = 16 << 20;
-    if (pictureBytes_ + picture.sizeInBytes() > kKeptBytes) {
-        pictures_.clear();
-        pictureBytes_ = 0;
-    }
-    pictureBytes_ += picture.sizeInBytes();
-    return laid.picture = *pictures_.insert(key, picture);
+    return laid.picture = pictures_.keep(key, picture);
 }
 
 void CallFrameDelegate::drawFrame(QPainter* painter, const QRect& rect, const QFont& font,
@@ -203,12 +187,12 @@ void CallFrameDelegate::drawFrame(QPainter* painter, const QRect& rect, const QF
         const QFont face = lineFont(font, line);
         painter->setFont(face);
         painter->setPen(line.state == StepState::Done ? QColor(0, 110, 0) : QColor(0, 0, 0));
-        painter->drawStaticText(at.topLeft(), laidOut(texts_, line.text, face, laid.width));
+        painter->drawStaticText(at.topLeft(), texts_(line.text, face, laid.width));
         if (!line.beside.isEmpty()) {
-            const qreal after = laidOut(texts_, line.text, face).size().width();
+            const qreal after = texts_(line.text, face).size().width();
             painter->setFont(font);
             painter->drawStaticText(QPointF(at.left() + after, at.top()),
-                                    laidOut(texts_, line.beside, font));
+                                    texts_(line.beside, font));
         }
         y += h;
     }

@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "kept_pictures.h"
+#include "laid_out_text.h"
+
 namespace kestrom {
 
 struct CallFrame;
@@ -43,9 +46,8 @@ class CallFrameDelegate : public QStyledItemDelegate {
 
     std::function<double(int)> arrival_;
     mutable std::vector<std::unique_ptr<Layout>> layouts_;
-    mutable QHash<QString, QStaticText> texts_;  // see laidOut in the .cpp
-    mutable QHash<QString, QImage> pictures_;    // see pictureOf in the .cpp
-    mutable qsizetype pictureBytes_ = 0;
+    mutable LaidOutTexts texts_;
+    mutable KeptPictures pictures_;  // see pictureOf in the .cpp
 };
 
 }  // namespace kestrom

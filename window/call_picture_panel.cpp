@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -170,7 +171,13 @@ void CallPicturePanel::fitStack(bool remeasure) {
     const int wanted = std::min(height, room);
     stackHeight_ = remeasure || rows == 0 ? wanted : std::min(room, std::max(stackHeight_, wanted));
     stack_->setFixedHeight(stackHeight_);
-    if (rows > 0) stack_->scrollTo(frames_->index(rows - 1));
+    // Scrolling to a row lays the list out at once, as painting it will again after the step's
+    // other changes: a stack that shows all its frames is only kept at its top.
+    if (height <= stackHeight_)
+        stack_->verticalScrollBar()->setValue(0);
+    else if (rows > 0)
+        stack_->scrollTo(frames_->index(rows - 1));
+    stackToFit_ = false;
 }
 
 void CallPicturePanel::resizeEvent(QResizeEvent* event) {
@@ -196,7 +203,7 @@ void CallPicturePanel::setFrameCount(int count) {
     }
     if (count > was && movement_.state() == QAbstractAnimation::Running)
         arrivingFrom_ = std::min(arrivingFrom_, was);
-    if (count != was) fitStack();
+    if (count != was) stackToFit_ = true;
 }
 
 void CallPicturePanel::setFrame(int depth, const CallFrame& frame) {
@@ -208,6 +215,12 @@ void CallPicturePanel::setFrame(int depth, const CallFrame& frame) {
     if (depth < int(frameHeights_.size()) && frameHeights_[std::size_t(depth)] == height) return;
     emit delegate_->sizeHintChanged(frames_->index(depth));
     if (depth < int(frameHeights_.size())) frameHeights_[std::size_t(depth)] = height;
+    stackToFit_ = true;
+}
+
+void CallPicturePanel::settle() {
+    if (!stackToFit_) return;
+    stackToFit_ = false;
     fitStack();
 }
 
@@ -228,6 +241,7 @@ void CallPicturePanel::setExtent(float width, int levels) {
 void CallPicturePanel::clear() {
     land();
     setFrameCount(0);
+    settle();
     const std::vector<int> rows = tree_->rows();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) tree_->removeNode(*row);
 }

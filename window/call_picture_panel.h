@@ -50,6 +50,9 @@ class CallPicturePanel : public QWidget {
 
     // Puts everything in its place at once.
     void land();
+    // The stack takes its height and scrolls to the call at work once a command's changes are
+    // all told: a step tells the stack several things, and each fitting lays the list out anew.
+    void settle();
     QVariantAnimation* movement() { return &movement_; }
 
   protected:
@@ -81,6 +84,7 @@ class CallPicturePanel : public QWidget {
     int arrivingFrom_ = kNoneArriving;  // frames from this depth on are coming in
     std::vector<int> frameHeights_;  // each frame's height as last measured, by depth
     int stackHeight_ = 0;            // the height the stack keeps
+    bool stackToFit_ = false;        // frames came, went or changed height since it was fitted
 };
 
 }  // namespace kestrom

@@ -331,11 +331,14 @@ void CallTreeView::paintEvent(QPaintEvent* event) {
         p.drawLine(a, b);
     }
     const int below = QFontMetrics(font()).lineSpacing();  // a folded box's "…"
+    const QString look = font().key() + QLatin1Char('@') + QString::number(devicePixelRatioF()) +
+                         QLatin1Char(' ') + QString::number(boxWidth_) + QLatin1Char('x') +
+                         QString::number(boxHeight_) + QLatin1Char('\n');
     for (const auto& [row, box] : boxes_) {
         const QRect r = boxAt(drawnPlace(box));
         if (!r.adjusted(-edge, -edge, edge, edge + below).intersects(dirty)) continue;
         p.setOpacity(box.arriving ? progress_ : 1.0);
-        drawBox(p, box, r);
+        drawInBands(p, r.topLeft() - QPoint(edge, edge), boxPicture(box.node, look, edge, below));
     }
     // The box the keyboard is on, ringed in the window's focus colour.
     if (const auto at = boxes_.find(current_); hasFocus() && at != boxes_.end()) {
@@ -347,8 +350,31 @@ void CallTreeView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void CallTreeView::drawBox(QPainter& p, const Box& box, QRect r) const {
-    const CallNode& n = box.node;
+// A box painted once for its look (its call, state and moves, folded or not, in the tree's font
+// and box size) on a clear ground, with `edge` pixels round it for its border and, when folded,
+// `below` more for its "…", and copied from then on: a step paints a few boxes, but every box in
+// view is drawn again, at every frame of a movement.
+const QImage& CallTreeView::boxPicture(const CallNode& n, const QString& look, int edge,
+                                       int below) const {
+    const QString key = look + QString::fromStdString(n.name) + QLatin1Char('\n') +
+                        QString::number(int(n.state)) + QLatin1Char(n.folded ? '+' : '-') +
+                        QString::number(n.moves);
+    if (const QImage* kept = boxPictures_.find(key)) return *kept;
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(boxWidth_ + 2 * edge, boxHeight_ + 2 * edge + (n.folded ? below : 0));
+    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter on(&picture);
+        on.setRenderHint(QPainter::Antialiasing);
+        on.setFont(font());
+        drawBox(on, n, QRect(edge, edge, boxWidth_, boxHeight_));
+    }
+    return boxPictures_.keep(key, picture);
+}
+
+void CallTreeView::drawBox(QPainter& p, const CallNode& n, QRect r) const {
     const QFontMetrics m(font());
     QColor fill(255, 255, 255), ink(0, 0, 0), edge(0, 0, 0);
     QString sign;
@@ -396,7 +422,7 @@ void CallTreeView::drawBox(QPainter& p, const Box& box, QRect r) const {
 
 void CallTreeView::drawCentred(QPainter& p, const QRect& r, const QString& text) const {
     if (text.isEmpty()) return;
-    const QStaticText& laid = laidOut(texts_, text, font());
+    const QStaticText& laid = texts_(text, font());
     const QSizeF size = laid.size();
     p.drawStaticText(QPointF(r.center().x() + 0.5 - size.width() / 2,
                              r.top() + (r.height() - size.height()) / 2),

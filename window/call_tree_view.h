@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "call_picture_parts.h"
+#include "kept_pictures.h"
+#include "laid_out_text.h"
 
 class QScrollArea;
 
@@ -75,7 +77,9 @@ class CallTreeView : public QWidget {
     // Fits the drawing to the room and its font to the drawing, then keeps the call at work in
     // view.
     void fit();
-    void drawBox(QPainter& p, const Box& box, QRect r) const;
+    const QImage& boxPicture(const CallNode& node, const QString& look, int edge,
+                             int below) const;
+    void drawBox(QPainter& p, const CallNode& node, QRect r) const;
     // Puts the keyboard on box `row`, keeps it in view and tells a screen reader.
     void setCurrent(int row);
     // Scrolls the tree so that box `row`, in its place, is in view.
@@ -96,7 +100,8 @@ class CallTreeView : public QWidget {
     double unit_ = 1;  // pixels per box width
     double levelHeight_ = 1;
     int boxWidth_ = 1, boxHeight_ = 1;
-    mutable QHash<QString, QStaticText> texts_;  // see laid_out_text.h
+    mutable LaidOutTexts texts_;
+    mutable KeptPictures boxPictures_;  // see boxPicture in the .cpp
     QHash<QString, int> advances_;               // the names' widths, by font and text
 };
 

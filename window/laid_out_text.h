@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStaticText>
 #include <QString>
+#include <memory>
+#include <unordered_map>
 
 namespace kestrom {
 
@@ -20,20 +22,66 @@ const T& keptFor(QHash<QString, T>& kept, const QString& key, qsizetype most, Ma
     return *kept.insert(key, make());
 }
 
-// `text` laid out in `font`, wrapped at `width` pixels (-1: one line however long), kept in
-// `kept`. A later call may move the texts kept: take what is needed of one before the next.
-inline const QStaticText& laidOut(QHash<QString, QStaticText>& kept, const QString& text,
-                                  const QFont& font, int width = -1) {
-    const QString key =
-        font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
-    return keptFor(kept, key, 2000, [&] {
+// Texts laid out in a font, wrapped at a width, and kept by font and width. A step asks for the
+// same font and width many times over, so the last ones asked for are remembered with their
+// texts: a text already laid out is then found by the text alone.
+class LaidOutTexts {
+  public:
+    // `text` laid out in `font`, wrapped at `width` pixels (-1: one line however long). A later
+    // call may move the texts kept: take what is needed of one before the next.
+    const QStaticText& operator()(const QString& text, const QFont& font, int width = -1) {
+        QHash<QString, QStaticText>& texts = textsFor(font, width);
+        auto at = texts.constFind(text);
+        if (at != texts.constEnd()) return *at;
+        if (++count_ <= kMost) return laidOut(texts, text, font, width);
+        // Past the most kept, all go: a new text size or width has come, and the texts of the
+        // old ones are not asked for again.
+        kept_.clear();
+        for (Recent& r : recent_) r = Recent{};
+        count_ = 1;
+        return laidOut(textsFor(font, width), text, font, width);
+    }
+
+  private:
+    static constexpr qsizetype kMost = 2000;
+
+    static const QStaticText& laidOut(QHash<QString, QStaticText>& texts, const QString& text,
+                                      const QFont& font, int width) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setTextWidth(width);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), font);
-        return laid;
-    });
-}
+        return *texts.insert(text, laid);
+    }
+
+    QHash<QString, QStaticText>& textsFor(const QFont& font, int width) {
+        for (Recent& r : recent_)
+            if (r.texts && r.width == width && r.font == font) return *r.texts;
+        Recent& r = recent_[next_];
+        next_ = (next_ + 1) % kRecent;
+        r.font = font;
+        r.width = width;
+        // A QHash's values stay where they are while no key is added to it: the sets of texts
+        // are kept behind pointers so that adding a font and width moves none.
+        std::unique_ptr<QHash<QString, QStaticText>>& texts =
+            kept_[font.key() + QLatin1Char('\n') + QString::number(width)];
+        if (!texts) texts = std::make_unique<QHash<QString, QStaticText>>();
+        r.texts = texts.get();
+        return *texts;
+    }
+
+    struct Recent {
+        QFont font;
+        int width = 0;
+        QHash<QString, QStaticText>* texts = nullptr;
+    };
+    static constexpr int kRecent = 6;  // the faces and widths one frame or box asks for
+
+    std::unordered_map<QString, std::unique_ptr<QHash<QString, QStaticText>>> kept_;
+    Recent recent_[kRecent];
+    int next_ = 0;
+    qsizetype count_ = 0;
+};
 
 }  // namespace kestrom

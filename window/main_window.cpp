@@ -217,7 +217,7 @@ void MainWindow::showHistoryState() {
 void MainWindow::route(const std::function<void()>& handler) {
     view_->landGlide();  // the picture catches up before anything else happens
     handler();
-    view_->flushText();
+    view_->flush();
     showHistoryState();
     showPracticeRoom();
 }

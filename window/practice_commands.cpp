@@ -75,7 +75,7 @@ void MainWindow::showPracticeRoom() {
         practiceGrowth_ = 0;
     }
     layOutBoard(*state_, *view_);
-    view_->flushText();
+    view_->flush();
 }
 
 }  // namespace kestrom

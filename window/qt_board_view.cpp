@@ -235,7 +235,7 @@ float QtBoardView::windowHeight() const {
 void QtBoardView::showMessage(const std::string& body, const std::string& title) {
     glide_->land();
     if (c_.beforeMessage) c_.beforeMessage();
-    flushText();  // the board and the logs as they stand behind the box
+    flush();  // the board, the logs and the picture as they stand behind the box
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(body), QMessageBox::Ok, c_.window);
     if (textSize_ != kNormalTextSize) box.setFont(messageFont(textSize_));
@@ -280,9 +280,10 @@ void QtBoardView::setPracticeLine(const std::string& line) {
     if (c_.practiceLine) c_.practiceLine->say(QString::fromStdString(line));
 }
 
-void QtBoardView::flushText() {
+void QtBoardView::flush() {
     c_.moveLogBox->flush();
     c_.strategyBox->flush();
+    if (picture_) picture_->settle();
 }
 
 }  // namespace kestrom

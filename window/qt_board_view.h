@@ -90,8 +90,9 @@ class QtBoardView : public BoardView {
     // change is best made between games, as a benchmark compares the two.
     void setCallMarks(bool on) { callMarks_ = on; }
 
-    // Brings both text boxes up to date; the window calls it at the end of every event.
-    void flushText();
+    // Brings both text boxes and the recursion picture's stack up to date; the window calls it
+    // at the end of every event.
+    void flush();
 
     const Twips& twips() const { return twips_; }
 

@@ -267,6 +267,39 @@ TEST_F(CallPictureTest, FramesStandAtTheirHeightsAndTheStackKeepsItsDeepest) {
     EXPECT_EQ(stack->height(), oneFrame);
 }
 
+// The stack keeps the call at work in view, all of it where it fits in the stack's room and its
+// top where it does not; while all its frames fit, it shows them from the top call down. At the
+// largest text size ten open calls are more than its room, and it scrolls.
+TEST_F(CallPictureTest, TheStackKeepsTheCallAtWorkInView) {
+    for (const int percent : {100, 300}) {
+        SCOPED_TRACE(std::to_string(percent) + "%");
+        startSettings.textSize = percent;
+        reopen();
+        auto* stack = form().findChild<QAbstractItemView*>(QStringLiteral("callStack"));
+        chooseDiscs(10);
+        bool scrolled = false;
+        for (int k = 1; k <= 14; ++k) {
+            SCOPED_TRACE("F6 " + std::to_string(k));
+            press(Qt::Key_F6);
+            QApplication::processEvents();
+            const int rows = stack->model()->rowCount();
+            ASSERT_GT(rows, 0);
+            const QRect room = stack->viewport()->rect();
+            const QRect top = stack->visualRect(stack->model()->index(0, 0));
+            const QRect atWork = stack->visualRect(stack->model()->index(rows - 1, 0));
+            const bool whole = atWork.height() <= room.height();
+            EXPECT_TRUE(whole ? room.contains(atWork) : atWork.top() == 0)
+                << "at work " << atWork.top() << "+" << atWork.height() << " in "
+                << room.height();
+            if (atWork.bottom() - top.top() < room.height())
+                EXPECT_EQ(top.top(), 0) << "all frames fit";
+            else
+                scrolled = true;
+        }
+        if (percent == 300) EXPECT_TRUE(scrolled);
+    }
+}
+
 // A click on a call already opened takes the decomposition back to where it opened, as a
 // command: a run stops first, undo and redo are greyed as after 撤销, and one 重做 brings one
 // step forward. A call not yet made takes no click.
