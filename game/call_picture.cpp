@@ -139,7 +139,7 @@ void layOutTree(CallPicture& picture) {
 
 // Tells the view the tree's boxes that went, then those that came or changed, a call after the
 // call that made it.
-void showNodes(std::vector<CallNode>& shown, const std::vector<CallNode>& nodes, BoardView& view) {
+void showNodes(std::vector<CallNode>& shown, std::vector<CallNode>&& nodes, BoardView& view) {
     auto byRow = [](const CallNode& a, const CallNode& b) { return a.row < b.row; };
     for (auto was = shown.rbegin(); was != shown.rend(); ++was)
         if (!std::binary_search(nodes.begin(), nodes.end(), *was, byRow))
@@ -149,7 +149,7 @@ void showNodes(std::vector<CallNode>& shown, const std::vector<CallNode>& nodes,
         while (was != shown.end() && was->row < node.row) ++was;
         if (was == shown.end() || was->row != node.row || !(*was == node)) view.setCallNode(node);
     }
-    shown = nodes;
+    shown = std::move(nodes);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ void showCallPicture(GameState& s, BoardView& view) {
 
 void showCallPicture(GameState& s, BoardView& view, const std::vector<Int16>& open) {
     if (!view.drawsCallPicture()) return;
-    const CallPicture picture = callPicture(s, view.words(), open);
+    CallPicture picture = callPicture(s, view.words(), open);
     CallPictureShown& shown = s.callPicture;
     const bool pictured = !picture.frames.empty();
     if (shown.noteShown != !pictured) {  // the note comes or goes; at start-up it is told
@@ -207,13 +207,13 @@ void showCallPicture(GameState& s, BoardView& view, const std::vector<Int16>& op
         shown.levels = picture.levels;
         view.setCallTreeExtent(picture.width, picture.levels);
     }
-    showNodes(shown.nodes, picture.nodes, view);
+    showNodes(shown.nodes, std::move(picture.nodes), view);
     const std::size_t count = picture.frames.size();
     if (count != shown.frames.size()) view.setCallFrameCount(int(count));
     for (std::size_t i = 0; i < count; ++i)
         if (i >= shown.frames.size() || !(shown.frames[i] == picture.frames[i]))
             view.setCallFrame(int(i), picture.frames[i]);
-    shown.frames = picture.frames;
+    shown.frames = std::move(picture.frames);
 }
 
 void redrawCallPicture(GameState& s, BoardView& view) {

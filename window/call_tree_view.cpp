@@ -71,6 +71,9 @@ void CallTreeView::setNode(const CallNode& node) {
     }
     const bool told = !added && box.node.stateText != node.stateText;
     const bool unfolds = !added && box.node.folded != node.folded;
+    if (added || box.node.name != node.name || box.node.state != node.state ||
+        box.node.folded != node.folded || box.node.moves != node.moves)
+        box.picture = QImage();  // its look changed: it is painted again
     box.node = node;
     // ...and of a call that folds or unfolds, as a tree's item expands or collapses.
     if (const QAccessible::Id id = accessibleItem(node.row);
@@ -93,8 +96,11 @@ void CallTreeView::setNode(const CallNode& node) {
                                QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&event);
     }
-    const QFontMetrics m(font());
-    if (m.horizontalAdvance(nameLines(node.name).first) + 2 > boxWidth_) fit();
+    // Every call's name begins alike ("tolvar"): only a beginning not seen yet can widen the boxes.
+    if (const QString first = nameLines(node.name).first; !firstLines_.contains(first)) {
+        firstLines_.insert(first);
+        fit();
+    }
     update();
 }
 
@@ -110,6 +116,7 @@ void CallTreeView::removeNode(int row) {
     if (const auto gone = boxes_.find(row); row == current_ && gone != boxes_.end())
         current_ = gone->second.node.parentRow != row ? gone->second.node.parentRow : 0;
     boxes_.erase(row);
+    if (boxes_.empty()) firstLines_.clear();  // a new tree, perhaps in another language
     if (id != accessible_.end()) {
         QAccessible::deleteAccessibleInterface(id->second);
         accessible_.erase(id);
@@ -203,8 +210,7 @@ void CallTreeView::fit() {
             return keptFor(advances_, font + text, 4000, [&] { return m.horizontalAdvance(text); });
         };
         int text = advance(kWidestCall);
-        for (const auto& [row, box] : boxes_)
-            text = std::max(text, advance(nameLines(box.node.name).first));
+        for (const QString& first : firstLines_) text = std::max(text, advance(first));
         const int pad = std::max(2, m.height() / 4);
         width = text + 2 * pad;
         height = 3 * m.lineSpacing() + 2 * pad;
@@ -216,8 +222,10 @@ void CallTreeView::fit() {
     const double scale = std::clamp(room / std::max(1.0, natural), kLeastScale, 1.0);
     QFont f = baseFont_;
     f.setPointSizeF(baseFont_.pointSizeF() * scale);
-    setFont(f);
+    const int wasWidth = boxWidth_, wasHeight = boxHeight_;
     boxSizes(f, boxWidth_, boxHeight_);
+    if (f != font() || boxWidth_ != wasWidth || boxHeight_ != wasHeight) ++look_;
+    setFont(f);
     unit_ = boxWidth_ / kBoxShare;
     levelHeight_ = boxHeight_ + QFontMetrics(f).lineSpacing() * 1.3;
     const int drawnWidth = int(std::ceil((width_ + 0.3) * unit_));
@@ -331,14 +339,22 @@ void CallTreeView::paintEvent(QPaintEvent* event) {
         p.drawLine(a, b);
     }
     const int below = QFontMetrics(font()).lineSpacing();  // a folded box's "…"
-    const QString look = font().key() + QLatin1Char('@') + QString::number(devicePixelRatioF()) +
-                         QLatin1Char(' ') + QString::number(boxWidth_) + QLatin1Char('x') +
-                         QString::number(boxHeight_) + QLatin1Char('\n');
-    for (const auto& [row, box] : boxes_) {
+    const qreal ratio = devicePixelRatioF();
+    QString look;
+    for (auto& [row, box] : boxes_) {
         const QRect r = boxAt(drawnPlace(box));
         if (!r.adjusted(-edge, -edge, edge, edge + below).intersects(dirty)) continue;
+        if (box.picture.isNull() || box.pictureLook != look_ ||
+            box.picture.devicePixelRatio() != ratio) {
+            if (look.isEmpty())
+                look = font().key() + QLatin1Char('@') + QString::number(ratio) +
+                       QLatin1Char(' ') + QString::number(boxWidth_) + QLatin1Char('x') +
+                       QString::number(boxHeight_) + QLatin1Char('\n');
+            box.picture = boxPicture(box.node, look, edge, below);
+            box.pictureLook = look_;
+        }
         p.setOpacity(box.arriving ? progress_ : 1.0);
-        drawInBands(p, r.topLeft() - QPoint(edge, edge), boxPicture(box.node, look, edge, below));
+        drawInBands(p, r.topLeft() - QPoint(edge, edge), box.picture);
     }
     // The box the keyboard is on, ringed in the window's focus colour.
     if (const auto at = boxes_.find(current_); hasFocus() && at != boxes_.end()) {

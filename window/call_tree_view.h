@@ -11,6 +11,8 @@
 
 #include <QAccessible>
 #include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QStaticText>
 #include <QWidget>
 #include <functional>
@@ -71,6 +73,8 @@ class CallTreeView : public QWidget {
         CallNode node;
         QPointF from;           // x in box widths, level, where the movement started
         bool arriving = false;  // new in this movement: it fades in
+        QImage picture;         // as last drawn (see boxPicture), while its look stays
+        int pictureLook = 0;    // the look_ it was drawn in
     };
     QPointF drawnPlace(const Box& box) const;
     QRect boxAt(QPointF place) const;
@@ -103,6 +107,8 @@ class CallTreeView : public QWidget {
     mutable LaidOutTexts texts_;
     mutable KeptPictures boxPictures_;  // see boxPicture in the .cpp
     QHash<QString, int> advances_;               // the names' widths, by font and text
+    QSet<QString> firstLines_;  // the names' first lines, as the boxes' widths are measured
+    int look_ = 0;              // counts the changes of the boxes' font and size
 };
 
 }  // namespace kestrom

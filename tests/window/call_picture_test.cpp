@@ -296,7 +296,9 @@ TEST_F(CallPictureTest, TheStackKeepsTheCallAtWorkInView) {
             else
                 scrolled = true;
         }
-        if (percent == 300) EXPECT_TRUE(scrolled);
+        if (percent == 300) {
+            EXPECT_TRUE(scrolled);
+        }
     }
 }
 
