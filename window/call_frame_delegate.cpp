@@ -91,6 +91,11 @@ QColor CallFrameDelegate::atWorkColour() {
     return QColor(255, 200, 0);
 }
 
+QImage CallFrameDelegate::lastPicture(int row) const {
+    const auto at = std::size_t(row);
+    return row >= 0 && at < layouts_.size() && layouts_[at] ? layouts_[at]->picture : QImage();
+}
+
 CallFrameDelegate::Layout& CallFrameDelegate::layoutOf(const QStyleOptionViewItem& option,
                                                        const QModelIndex& index) const {
     const CallFrame& f = *frameAt(index);

@@ -33,6 +33,9 @@ class CallFrameDelegate : public QStyledItemDelegate {
     // The colour of the call at work, as its discs' marks wear it.
     static QColor atWorkColour();
 
+    // Row `row`'s frame as it was painted last; null if it has not been.
+    QImage lastPicture(int row) const;
+
   private:
     struct Layout;
     // Each row's lines as last laid out, kept while its frame, font and width stay the same: a

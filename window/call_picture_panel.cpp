@@ -4,12 +4,14 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
 #include <QListView>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "call_frame_delegate.h"
 #include "call_stack_model.h"
@@ -17,6 +19,7 @@
 #include "call_tree_view.h"
 #include "flat_scroll_bars.h"
 #include "fonts.h"
+#include "kept_pictures.h"
 #include "text_size.h"
 
 namespace kestrom {
@@ -35,7 +38,28 @@ QLabel* heading(QWidget* parent, const char* name, const std::string& caption) {
     return label;
 }
 
+
 }  // namespace
+
+// The stack's list, with what is drawn over its frames: the frames that leave it, still moving.
+class CallPicturePanel::StackList : public QListView {
+  public:
+    StackList(QWidget* parent, std::function<void(QPainter&)> drawOver)
+        : QListView(parent), drawOver_(std::move(drawOver)) {}
+
+    // Lays the frames out now if a change asked for it, as painting them would.
+    void layOutNow() { executeDelayedItemsLayout(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QListView::paintEvent(event);
+        QPainter p(viewport());
+        drawOver_(p);
+    }
+
+  private:
+    std::function<void(QPainter&)> drawOver_;
+};
 
 CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
                                    std::function<void(int)> clicked, std::function<bool()> moves)
@@ -52,7 +76,7 @@ CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
     stackHeading_ = heading(this, "callStackHeading", words.callStackName);
     frames_ = new CallStackModel(this);
     delegate_ = new CallFrameDelegate(this, [this](int row) { return arrival(row); });
-    stack_ = new QListView(this);
+    stack_ = new StackList(this, [this](QPainter& p) { drawLeavingFrames(p); });
     stack_->setObjectName(QStringLiteral("callStack"));
     stack_->setAccessibleName(text(words.callStackName));
     stack_->setModel(frames_);
@@ -137,15 +161,50 @@ double CallPicturePanel::arrival(int row) const {
 
 void CallPicturePanel::land() {
     if (movement_.state() == QAbstractAnimation::Running) {
-        updateArrivingFrames();  // drawn where they stand
+        updateArrivingFrames();  // drawn where they stand, and those leaving gone
         movement_.stop();
     }
     arrivingFrom_ = kNoneArriving;
+    leaving_.clear();
     tree_->setProgress(1);
+}
+
+// The frames leaving are drawn as they were drawn last, where they stood, fading out, while the
+// frame above them (the call that made them, which now lists its steps) grows down over them:
+// nothing of its new lines shows through them before its edge has passed.
+CallPicturePanel::LeavingPlaces CallPicturePanel::leavingPlaces() const {
+    LeavingPlaces at;
+    at.top = leavingTop_ - stack_->verticalScrollBar()->value();
+    at.bottom = at.top;
+    for (const Leaving& frame : leaving_) at.bottom += frame.height;
+    const int rows = frames_->rowCount();
+    const int grown = rows > 0 ? stack_->visualRect(frames_->index(rows - 1)).bottom() + 1 : at.top;
+    const double gone = movement_.currentValue().toDouble();
+    at.grown = grown;
+    at.edge = at.top + int(std::lround((grown - at.top) * gone));
+    at.drawn = QRect(0, std::min(at.top, grown), stack_->viewport()->width(),
+                     std::max(at.bottom, grown) - std::min(at.top, grown));
+    return at;
+}
+
+void CallPicturePanel::drawLeavingFrames(QPainter& p) const {
+    if (leaving_.empty() || movement_.state() != QAbstractAnimation::Running) return;
+    const LeavingPlaces at = leavingPlaces();
+    const int below = std::max(at.bottom, at.grown);  // all the edge has still to pass
+    if (below <= at.edge) return;
+    p.setClipRect(QRect(0, at.edge, at.drawn.width(), below - at.edge));
+    p.fillRect(at.drawn, stack_->viewport()->palette().color(QPalette::Base));
+    p.setOpacity(1 - movement_.currentValue().toDouble());
+    int top = at.top;
+    for (const Leaving& frame : leaving_) {
+        drawInBands(p, QPointF(0, top), frame.picture);
+        top += frame.height;
+    }
 }
 
 // Only frames coming into the stack move with the panel's movement: only they are drawn again.
 void CallPicturePanel::updateArrivingFrames() {
+    if (!leaving_.empty()) stack_->viewport()->update(leavingPlaces().drawn);
     const int rows = frames_->rowCount();
     if (arrivingFrom_ >= rows) return;
     QRect moved;
@@ -171,8 +230,9 @@ void CallPicturePanel::fitStack(bool remeasure) {
     const int wanted = std::min(height, room);
     stackHeight_ = remeasure || rows == 0 ? wanted : std::min(room, std::max(stackHeight_, wanted));
     stack_->setFixedHeight(stackHeight_);
-    // Scrolling to a row lays the list out at once, as painting it will again after the step's
-    // other changes: a stack that shows all its frames is only kept at its top.
+    // Laid out once for all of a command's changes, and before anything is painted: painting
+    // does not lay the list out, and a frame come or gone would be drawn a moment late.
+    stack_->layOutNow();
     if (height <= stackHeight_)
         stack_->verticalScrollBar()->setValue(0);
     else if (rows > 0)
@@ -188,6 +248,16 @@ void CallPicturePanel::resizeEvent(QResizeEvent* event) {
 void CallPicturePanel::setFrameCount(int count) {
     change();
     const int was = frames_->rowCount();
+    // Frames that leave while the panel moves are drawn leaving (see drawLeavingFrames).
+    if (count < was && movement_.state() == QAbstractAnimation::Running) {
+        leavingTop_ = 0;
+        for (int row = 0; row < count && row < int(frameHeights_.size()); ++row)
+            leavingTop_ += frameHeights_[std::size_t(row)];
+        for (int row = count; row < was && row < int(frameHeights_.size()); ++row) {
+            const QImage picture = delegate_->lastPicture(row);
+            if (!picture.isNull()) leaving_.push_back({picture, frameHeights_[std::size_t(row)]});
+        }
+    }
     frames_->setCount(count);
     // The list view tells its accessible items of no rows that come or go, and they would go on
     // reading the rows they were made for: they are made anew, and a screen reader is told.

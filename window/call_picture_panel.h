@@ -7,6 +7,7 @@
 // Frames that come into the stack and boxes of the tree that move do so in a short movement when
 // the window asks for one (`moves`), on the animation clock, so tests can drive it.
 
+#include <QImage>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,7 @@
 
 class QLabel;
 class QListView;
+class QPainter;
 class QScrollArea;
 
 namespace kestrom {
@@ -67,11 +69,20 @@ class CallPicturePanel : public QWidget {
     // A change comes: the first of a step starts a movement from where everything is drawn.
     void change();
     double arrival(int row) const;
-    // Draws again the frames coming in, and the frame they come out of.
+    // Draws again the frames coming in, and the frame they come out of, and those leaving.
     void updateArrivingFrames();
+    // Where the frames leaving stood (from top to bottom, in the list's viewport), the edge of
+    // the frame growing over them, and what their movement draws.
+    struct LeavingPlaces {
+        int top, bottom, grown, edge;
+        QRect drawn;
+    };
+    LeavingPlaces leavingPlaces() const;
+    void drawLeavingFrames(QPainter& p) const;
 
     QLabel* stackHeading_;
-    QListView* stack_;
+    class StackList;
+    StackList* stack_;
     CallStackModel* frames_;
     CallFrameDelegate* delegate_;
     QLabel* treeHeading_;
@@ -82,6 +93,12 @@ class CallPicturePanel : public QWidget {
     QVariantAnimation movement_;
     static constexpr int kNoneArriving = 1 << 30;
     int arrivingFrom_ = kNoneArriving;  // frames from this depth on are coming in
+    struct Leaving {
+        QImage picture;  // as it was drawn last
+        int height;      // as it was measured
+    };
+    std::vector<Leaving> leaving_;  // frames that left in this movement
+    int leavingTop_ = 0;            // where the first of them stood, unscrolled
     std::vector<int> frameHeights_;  // each frame's height as last measured, by depth
     int stackHeight_ = 0;            // the height the stack keeps
     bool stackToFit_ = false;        // frames came, went or changed height since it was fitted

@@ -112,10 +112,16 @@ void CallTreeView::removeNode(int row) {
                                QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&event);
     }
-    // The keyboard on a call that goes moves to the call that made it.
-    if (const auto gone = boxes_.find(row); row == current_ && gone != boxes_.end())
-        current_ = gone->second.node.parentRow != row ? gone->second.node.parentRow : 0;
-    boxes_.erase(row);
+    if (const auto gone = boxes_.find(row); gone != boxes_.end()) {
+        const Box& box = gone->second;
+        // The keyboard on a call that goes moves to the call that made it.
+        if (row == current_) current_ = box.node.parentRow != row ? box.node.parentRow : 0;
+        // While the tree moves, a box that goes is drawn going into the box of the call that
+        // made it.
+        if (progress_ < 1 && !box.picture.isNull())
+            leaving_.push_back({box.picture, drawnPlace(box), box.node.parentRow});
+        boxes_.erase(gone);
+    }
     if (boxes_.empty()) firstLines_.clear();  // a new tree, perhaps in another language
     if (id != accessible_.end()) {
         QAccessible::deleteAccessibleInterface(id->second);
@@ -148,6 +154,7 @@ void CallTreeView::setProgress(double progress) {
     progress_ = std::clamp(progress, 0.0, 1.0);
     if (ends || progress_ >= 1) {
         for (auto& [row, box] : boxes_) box.arriving = false;
+        leaving_.clear();
         if (const int atWork = atWorkRow()) showBox(atWork);
     }
     update();
@@ -194,6 +201,18 @@ QRect CallTreeView::boxAt(QPointF place) const {
 QRect CallTreeView::drawnBox(int row) const {
     const auto at = boxes_.find(row);
     return at == boxes_.end() ? QRect() : boxAt(drawnPlace(at->second));
+}
+
+QRect CallTreeView::goingBox(const Leaving& box) const {
+    const auto parent = boxes_.find(box.parentRow);
+    const QPointF to = parent != boxes_.end() ? drawnPlace(parent->second) : box.from;
+    return boxAt(box.from + (to - box.from) * eased(progress_));
+}
+
+std::vector<QRect> CallTreeView::goingBoxes() const {
+    std::vector<QRect> drawn;
+    for (const Leaving& box : leaving_) drawn.push_back(goingBox(box));
+    return drawn;
 }
 
 QRect CallTreeView::placedBox(int row) const {
@@ -338,6 +357,10 @@ void CallTreeView::paintEvent(QPaintEvent* event) {
         p.setOpacity(box.arriving ? progress_ : 1.0);
         p.drawLine(a, b);
     }
+    // Boxes going, under those that stay.
+    p.setOpacity(1 - progress_);
+    for (const Leaving& box : leaving_)
+        drawInBands(p, goingBox(box).topLeft() - QPoint(edge, edge), box.picture);
     const int below = QFontMetrics(font()).lineSpacing();  // a folded box's "…"
     const qreal ratio = devicePixelRatioF();
     QString look;

@@ -54,6 +54,9 @@ class CallTreeView : public QWidget {
     int currentRow() const { return current_; }
     QRect drawnBox(int row) const;   // where it is drawn now, in the widget's pixels
     QRect placedBox(int row) const;  // where it stands once the movement ends
+    // Where the boxes gone in the movement under way are drawn now, going into the boxes of the
+    // calls that made them, fading as they go.
+    std::vector<QRect> goingBoxes() const;
 
     // The accessible item of box `row`, once made (see call_tree_accessible.h), or 0; the view
     // keeps it until the box goes.
@@ -95,6 +98,13 @@ class CallTreeView : public QWidget {
     QScrollArea* area_;
     std::function<void(int)> clicked_;
     std::map<int, Box> boxes_;
+    struct Leaving {
+        QImage picture;
+        QPointF from;  // where it was drawn as it went
+        int parentRow;
+    };
+    std::vector<Leaving> leaving_;  // boxes gone in this movement
+    QRect goingBox(const Leaving& box) const;
     std::map<int, QAccessible::Id> accessible_;
     float width_ = 0;
     int levels_ = 0;

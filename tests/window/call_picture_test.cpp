@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -478,6 +479,86 @@ TEST_F(CallPictureMovementTest, MidMoveABoxIsBetweenItsPlaces) {
         << "a screen reader finds the box where it is drawn";
     movement()->setCurrentTime(movement()->duration());
     EXPECT_EQ(tree()->drawnBox(move.row), move.to);
+}
+
+// A frame that leaves the stack goes with the movement too: as the movement starts it is drawn
+// exactly where and as it stood, while the frame above it (the call that made it, which now lists
+// its steps) grows down over it; mid-way it is part covered and faded; at the end it is gone and
+// the stack is drawn as it stands. Told in the pixels of the rows where it stood.
+TEST_F(CallPictureMovementTest, AFrameThatLeavesFadesOutWithTheMovement) {
+    auto* stack = form().findChild<QAbstractItemView*>(QStringLiteral("callStack"));
+    const auto drawn = [&] {
+        return stack->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    action("glides")->trigger();  // on
+    chooseDiscs(3);
+    QImage before;
+    std::vector<QRect> stood;
+    for (int k = 0; k < 60 && (stood.empty() || int(stood.size()) <= stack->model()->rowCount());
+         ++k) {
+        movement()->setCurrentTime(movement()->duration());
+        before = drawn();  // seen, as a pupil sees each step
+        stood.clear();
+        for (int row = 0; row < stack->model()->rowCount(); ++row)
+            stood.push_back(stack->visualRect(stack->model()->index(row, 0)));
+        press(Qt::Key_F6);
+    }
+    const int rows = stack->model()->rowCount();
+    ASSERT_LT(rows, int(stood.size())) << "no frame left";
+    ASSERT_EQ(movement()->state(), QAbstractAnimation::Running);
+    const QRect where(QPoint(0, stood[std::size_t(rows)].top()),
+                      QPoint(before.width() - 1, stood.back().bottom()));
+    const QImage start = drawn().copy(where);
+    movement()->setCurrentTime(movement()->duration() / 2);
+    const QImage mid = drawn().copy(where);
+    movement()->setCurrentTime(movement()->duration());
+    const QImage end = drawn().copy(where);
+    EXPECT_EQ(start, before.copy(where)) << "as the movement starts";
+    EXPECT_NE(mid, start) << "mid-way";
+    EXPECT_NE(mid, end) << "mid-way";
+    EXPECT_NE(end, start) << "at the end";
+    const QImage plain = [&] {  // the stack drawn with no movement
+        movement()->stop();
+        return drawn().copy(where);
+    }();
+    EXPECT_EQ(end, plain) << "at the end";
+}
+
+// A box that goes as its call folds is drawn going into the box of the call that made it: where it
+// stood as the movement starts, between there and that box mid-way, gone at the end.
+TEST_F(CallPictureMovementTest, ABoxThatGoesGoesIntoItsCaller) {
+    action("glides")->trigger();  // on
+    chooseDiscs(5);
+    std::map<int, int> caller;  // of each box before the step
+    std::vector<int> gone;
+    for (int k = 0; k < 60 && gone.empty(); ++k) {
+        movement()->setCurrentTime(movement()->duration());
+        tree()->grab();  // seen, as a pupil sees each step
+        caller.clear();
+        for (int row : tree()->rows()) caller[row] = tree()->node(row)->parentRow;
+        press(Qt::Key_F6);
+        const std::vector<int> now = tree()->rows();
+        for (const auto& [row, made] : caller)
+            if (std::find(now.begin(), now.end(), row) == now.end()) gone.push_back(row);
+    }
+    ASSERT_FALSE(gone.empty()) << "no box went";
+    ASSERT_EQ(movement()->state(), QAbstractAnimation::Running);
+    // As the movement starts, they stand where they stood, in the boxes' size of now: the tree
+    // may have been drawn larger or smaller for its new width.
+    const std::vector<QRect> start = tree()->goingBoxes();
+    ASSERT_EQ(start.size(), gone.size());
+    const int into = caller[gone.front()];  // the call that folds
+    for (const QRect& box : start) EXPECT_EQ(box.size(), tree()->drawnBox(into).size());
+    // Mid-way, each is on its way into its caller's box, wherever that is drawn by then.
+    movement()->setCurrentTime(movement()->duration() / 2);
+    const std::vector<QRect> mid = tree()->goingBoxes();
+    ASSERT_EQ(mid.size(), gone.size());
+    for (std::size_t i = 0; i < mid.size(); ++i) {
+        EXPECT_LT(tree()->drawnBox(into).top(), mid[i].top()) << "box " << i;
+        EXPECT_LT(mid[i].top(), start[i].top()) << "box " << i;
+    }
+    movement()->setCurrentTime(movement()->duration());
+    EXPECT_TRUE(tree()->goingBoxes().empty()) << "at the end";
 }
 
 TEST_F(CallPictureMovementTest, AtOnceWithGlidesOffOrAtAFastPace) {
