@@ -129,7 +129,32 @@ function kestromCallPicture(game, board) {
     return node;
   }
 
+  // ---- What goes ------------------------------------------------------------------------------
+  // A frame that leaves the stack, and a box that goes as its call folds, go with the movement of
+  // the event that took them: the frame fades out where it stood, below the frames that stay, and
+  // the box goes into the box of the call that made it, fading. They are told to no one: the list
+  // and the tree say at once what stands. They are gone when that movement ends, or when the next
+  // event comes.
+  const leaving = [];  // {element, from, parentRow} (from and parentRow for a box)
+  function leave(element, from, parentRow) {
+    for (const name of ['role', 'aria-label', 'aria-description', 'aria-level', 'aria-current',
+      'aria-expanded', 'id'])
+      element.removeAttribute(name);
+    element.setAttribute('aria-hidden', 'true');
+    element.classList.add('leaving');
+    delete element.dataset.row;
+    leaving.push({element, from, parentRow});
+  }
+  function dropLeaving() {
+    for (const {element} of leaving.splice(0)) element.remove();
+  }
+  // The first change an event tells clears what the last event's movement took away.
+  function newEvent() {
+    if (!pending) dropLeaving();
+  }
+
   function forget() {
+    dropLeaving();
     cancelAnimationFrame(moveFrame);
     moveFrame = 0;
     moving = 0;
@@ -269,6 +294,18 @@ function kestromCallPicture(game, board) {
       f.item.style.opacity = e < 1 && f.coming === 2 ? String(e) : '';
       if (e >= 1) f.coming = 0;
     }
+    if (e >= 1) {
+      dropLeaving();
+      return;
+    }
+    for (const {element, from, parentRow} of leaving) {
+      element.style.opacity = String(1 - e);
+      if (!from) continue;  // a frame stays where it stood
+      const to = at.get(parentRow) || from;
+      const x = from.x + (to.x - from.x) * e - parseFloat(element.style.left);
+      const y = from.y + (to.y - from.y) * e - parseFloat(element.style.top);
+      element.style.transform = 'translate(' + x + 'px, ' + y + 'px)';
+    }
   }
 
   // Scrolls the tree so that node's box, in its place, is in view.
@@ -398,10 +435,16 @@ function kestromCallPicture(game, board) {
         stackPart.hidden = treePart.hidden = !!text;
       },
       setCallFrameCount(count, milliseconds) {
-        while (frames.length > count) frames.pop().item.remove();
+        newEvent();
+        while (frames.length > count) {
+          const {item} = frames.pop();
+          if (milliseconds > 0 && !panel.hidden) leave(item);
+          else item.remove();
+        }
         changed(milliseconds);
       },
       setCallFrame(depth, row, name, atWork, steps, states, waiting, description, milliseconds) {
+        newEvent();
         const frame = frameAt(depth);
         if (frame.row !== row) frame.coming = 1;  // a call came into this place
         frame.row = row;
@@ -424,6 +467,7 @@ function kestromCallPicture(game, board) {
         changed(milliseconds);
       },
       setCallNode(row, parentRow, name, state, stateText, moves, folded, x, level, milliseconds) {
+        newEvent();
         const node = nodes.get(row) || newNode(row, parentRow);
         const {item, box} = node;
         item.setAttribute('aria-label', name);
@@ -443,9 +487,14 @@ function kestromCallPicture(game, board) {
         changed(milliseconds);
       },
       removeCallNode(row, milliseconds) {
+        newEvent();
         const node = nodes.get(row);
         if (!node) return;
         nodes.delete(row);
+        if (milliseconds > 0 && !panel.hidden && node.to) {
+          tree.append(node.box);  // out of the tree's items, drawn where it was
+          leave(node.box, drawn(node), node.parentRow);
+        }
         node.item.remove();
         // The keyboard on a call that goes moves to the call that made it.
         if (row === keyRow) setKeyRow(node.parentRow);
@@ -455,6 +504,7 @@ function kestromCallPicture(game, board) {
         changed(milliseconds);
       },
       setCallTreeExtent(width, levels, milliseconds) {
+        newEvent();
         extent = {width: Math.max(width, 1), levels: Math.max(levels, 1)};
         changed(milliseconds);
       },

@@ -431,6 +431,49 @@ class Movement(ClockedPage):
         self.assertEqual(self.moved(), {}, "in place after 155 ms")
         self.assertNotEqual(self.page.js(BOXES_JS), before)
 
+    def test_what_goes_fades_out_on_the_clock(self):
+        """A frame that leaves and a box that goes are drawn going for the movement, told to no
+        one, and gone when it ends; the list and the tree say at once what stands."""
+        page = self.page
+        page.press("F10")
+        page.choose_discs(5)
+        going = ("return [...document.querySelectorAll('.leaving')].map(e => [e.className,"
+                 " e.getAttribute('role'), e.getAttribute('aria-hidden'), e.style.opacity,"
+                 " e.style.transform]);")
+        count = ("return [document.querySelectorAll('#callStack [role=listitem]').length,"
+                 " document.querySelectorAll('#callTree [role=treeitem]').length];")
+        kinds = set()
+        for _ in range(40):
+            frames, boxes = page.js(count)
+            shown = page.strategy()
+            page.press("F6")
+            page.wait_until(lambda: page.strategy() != shown, "the step to be shown")
+            now = page.js(count)
+            started = page.js(going)
+            gone = {"frame": frames - now[0], "call-box": boxes - now[1]}
+            for kind, many in gone.items():
+                with self.subTest(kind=kind, frames=frames, boxes=boxes):
+                    drawn = [g for g in started if kind in g[0].split()]
+                    self.assertEqual(len(drawn), max(many, 0), "drawn going as the movement starts")
+                    for _, role, hidden, opacity, _ in drawn:
+                        self.assertEqual((role, hidden), (None, "true"), "told to no one")
+                        self.assertIn(opacity, ("", "1"), "whole as the movement starts")
+                    if drawn:
+                        kinds.add(kind)
+            if started:
+                self.frame(75)
+                halfway = page.js(going)
+                self.assertEqual(len(halfway), len(started), "still going half way")
+                for name, _, _, opacity, transform in halfway:
+                    self.assertTrue(0 < float(opacity) < 1, "fading half way: %s" % opacity)
+                    if "call-box" in name.split():
+                        self.assertIn("translate", transform, "going into its caller")
+            self.land()
+            self.assertEqual(page.js(going), [], "gone at the end of the movement")
+            if kinds == {"frame", "call-box"}:
+                break
+        self.assertEqual(kinds, {"frame", "call-box"}, "no frame left, or no box went")
+
     def test_at_once_where_there_is_no_time_for_it(self):
         page = self.page
         # (what is set before, how a step is given, whether boxes move)
