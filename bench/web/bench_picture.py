@@ -2,7 +2,9 @@
 the same run (bench_page.py runs it after its own figures):
 
   (g) 10 discs, picture shown: the last 100 of the 2,046 单步分解 steps against the first 100,
-      each step timed inside the page from its key to the page laid out with what it changed;
+      each step timed inside the page from its key to the page laid out with what it changed,
+      whole and without writing the two boxes' text (whose garbage, growing with the boxes, is
+      collected in whatever code runs next);
   (h) one such step with the picture shown against one with it hidden, the two pages in turns;
   (i) during 自动分解 at 中速, the display frames in which the panel's movement draws against the
       display frames that pass while it moves.
@@ -16,6 +18,9 @@ from kestrom_page import Page
 # what it changed (the picture lays itself out in a microtask after the event).
 TIME_STEPS_JS = """
 const steps = arguments[0];
+// Asked, the two boxes are not written: the browser takes time in proportion to a text area's
+// length to change its text, and the garbage it leaves is collected in whatever runs next.
+if (arguments[1]) for (const name of ['setBoxText', 'cutBoxText']) KestromPage[name] = () => {};
 // The picture's own work in each step: the calls the game makes on it and its layout after them.
 let own = 0;
 const timed = (f) => function (...args) {
@@ -92,6 +97,12 @@ def steps(browser, page_url):
     print("picture steps, 10 discs shown, the picture's own work: first 100 steps mean %.3f ms,"
           " last 100 mean %.3f ms" % (first, last))
     print("picture steps ratio last 100 / first 100: %.2f (goal at most 1.2)" % (last / first))
+    # The same without the two boxes' text written: what the picture's own work costs late in a
+    # decomposition, apart from the garbage of the growing boxes.
+    _, alone = open_with_picture(browser, page_url, True).js(TIME_STEPS_JS, 2046, True)
+    first, last = statistics.mean(alone[:100]), statistics.mean(alone[-100:])
+    print("picture steps, the same without writing the two boxes' text: first 100 mean %.3f ms,"
+          " last 100 mean %.3f ms, ratio %.2f (goal at most 1.2)" % (first, last, last / first))
     print("picture steps for reference, the whole step shown: first 100 mean %.3f ms, last 100"
           " mean %.3f ms" % (statistics.mean(shown[:100]), statistics.mean(shown[-100:])))
     with_picture, without = statistics.mean(shown), statistics.mean(hidden)
