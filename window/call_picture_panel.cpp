@@ -4,8 +4,8 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QPainter>
 #include <QListView>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,7 +37,6 @@ QLabel* heading(QWidget* parent, const char* name, const std::string& caption) {
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
-
 
 }  // namespace
 
