@@ -66,6 +66,9 @@ function kestromCallPicture(game, board) {
   // ---- The call stack ----------------------------------------------------------------------------
   const frames = [];  // by depth: {item, row, coming}
   function frameAt(depth) {
+    // A frame that comes in the event that took others away (going back many steps at once)
+    // stands where they were going.
+    if (frames.length <= depth) dropLeaving();
     while (frames.length <= depth) {
       const item = element('li', 'frame');
       item.setAttribute('role', 'listitem');
@@ -73,7 +76,7 @@ function kestromCallPicture(game, board) {
       body.setAttribute('aria-hidden', 'true');  // the item's name and description say it
       item.append(body);
       stack.append(item);
-      frames.push({item, body, row: 0, coming: 0});
+      frames.push({item, body, row: 0, coming: 0, seen: false});
     }
     return frames[depth];
   }
@@ -131,8 +134,11 @@ function kestromCallPicture(game, board) {
 
   // ---- What goes ------------------------------------------------------------------------------
   // A frame that leaves the stack, and a box that goes as its call folds, go with the movement of
-  // the event that took them: the frame fades out where it stood, below the frames that stay, and
-  // the box goes into the box of the call that made it, fading. They are told to no one: the list
+  // the event that took them: the frame fades out where it stood, below the frames that stay,
+  // folding up to nothing so that the tree below moves up with the movement instead of jumping;
+  // the box goes into the box of the call that made it, fading. Only a frame drawn as it stood
+  // goes so: one an event changed before taking it away (going back to a call undoes many steps
+  // at once) was never seen as it is. They are told to no one: the list
   // and the tree say at once what stands. They are gone when that movement ends, or when the next
   // event comes.
   const leaving = [];  // {element, from, parentRow} (from and parentRow for a box)
@@ -141,6 +147,7 @@ function kestromCallPicture(game, board) {
       'aria-expanded', 'id'])
       element.removeAttribute(name);
     element.setAttribute('aria-hidden', 'true');
+    element.classList.remove('keyed');  // the keyboard goes to what stays
     element.classList.add('leaving');
     delete element.dataset.row;
     leaving.push({element, from, parentRow});
@@ -206,7 +213,10 @@ function kestromCallPicture(game, board) {
     const milliseconds = pendingMoving;
     pendingMoving = 0;
     layOut();
-    for (const f of frames) if (f.coming === 1) f.coming = milliseconds ? 2 : 0;
+    for (const f of frames) {
+      if (f.coming === 1) f.coming = milliseconds ? 2 : 0;
+      f.seen = true;  // drawn as it stands from now on
+    }
     startMovement(milliseconds);
     // Where the views scroll to is read from the page laid out; the display frame lays it out
     // anyway, where reading it now would lay out the whole page (the growing logs too) once more.
@@ -298,9 +308,19 @@ function kestromCallPicture(game, board) {
       dropLeaving();
       return;
     }
-    for (const {element, from, parentRow} of leaving) {
+    for (const going of leaving) {
+      const {element, from, parentRow} = going;
       element.style.opacity = String(1 - e);
-      if (!from) continue;  // a frame stays where it stood
+      if (!from) {  // a frame stays where it stood, folding up
+        // Its height is read at the movement's first display frame, which lays the page out
+        // anyway; read in the event, it would lay the whole page out once more.
+        if (e > 0 && going.height === undefined) {
+          going.height = element.offsetHeight;
+          element.style.overflow = 'hidden';
+        }
+        if (going.height !== undefined) element.style.height = going.height * (1 - e) + 'px';
+        continue;
+      }
       const to = at.get(parentRow) || from;
       const x = from.x + (to.x - from.x) * e - parseFloat(element.style.left);
       const y = from.y + (to.y - from.y) * e - parseFloat(element.style.top);
@@ -331,7 +351,12 @@ function kestromCallPicture(game, board) {
     if (panel.hidden || !laidOut) return;
     const atWork = [...nodes.values()].find((n) => n.state === AT_WORK);
     if (atWork) showBox(atWork);
-    if (frames.length) stackPart.scrollTop = stackPart.scrollHeight;
+    // The stack to its last frame that stays: frames going below it fold away.
+    if (frames.length) {
+      const last = frames[frames.length - 1].item.getBoundingClientRect();
+      const room = stackPart.getBoundingClientRect();
+      if (last.bottom > room.bottom) stackPart.scrollTop += last.bottom - room.bottom;
+    }
   }
 
   // Opened calls answer a click or a tap: the decomposition goes back to where they opened.
@@ -437,8 +462,8 @@ function kestromCallPicture(game, board) {
       setCallFrameCount(count, milliseconds) {
         newEvent();
         while (frames.length > count) {
-          const {item} = frames.pop();
-          if (milliseconds > 0 && !panel.hidden) leave(item);
+          const {item, seen} = frames.pop();
+          if (milliseconds > 0 && !panel.hidden && seen) leave(item);
           else item.remove();
         }
         changed(milliseconds);
@@ -447,6 +472,7 @@ function kestromCallPicture(game, board) {
         newEvent();
         const frame = frameAt(depth);
         if (frame.row !== row) frame.coming = 1;  // a call came into this place
+        frame.seen = false;
         frame.row = row;
         const {item, body} = frame;
         item.setAttribute('aria-label', name);

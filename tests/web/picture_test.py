@@ -439,7 +439,7 @@ class Movement(ClockedPage):
         page.choose_discs(5)
         going = ("return [...document.querySelectorAll('.leaving')].map(e => [e.className,"
                  " e.getAttribute('role'), e.getAttribute('aria-hidden'), e.style.opacity,"
-                 " e.style.transform]);")
+                 " e.style.transform, e.offsetHeight]);")
         count = ("return [document.querySelectorAll('#callStack [role=listitem]').length,"
                  " document.querySelectorAll('#callTree [role=treeitem]').length];")
         kinds = set()
@@ -455,7 +455,7 @@ class Movement(ClockedPage):
                 with self.subTest(kind=kind, frames=frames, boxes=boxes):
                     drawn = [g for g in started if kind in g[0].split()]
                     self.assertEqual(len(drawn), max(many, 0), "drawn going as the movement starts")
-                    for _, role, hidden, opacity, _ in drawn:
+                    for _, role, hidden, opacity, _, _ in drawn:
                         self.assertEqual((role, hidden), (None, "true"), "told to no one")
                         self.assertIn(opacity, ("", "1"), "whole as the movement starts")
                     if drawn:
@@ -464,10 +464,13 @@ class Movement(ClockedPage):
                 self.frame(75)
                 halfway = page.js(going)
                 self.assertEqual(len(halfway), len(started), "still going half way")
-                for name, _, _, opacity, transform in halfway:
+                for (name, _, _, opacity, transform, height), was in zip(halfway, started):
                     self.assertTrue(0 < float(opacity) < 1, "fading half way: %s" % opacity)
                     if "call-box" in name.split():
                         self.assertIn("translate", transform, "going into its caller")
+                    else:  # a frame folds up, and what is below it moves up with it
+                        self.assertTrue(0 < height < was[5], "folding half way: %s of %s"
+                                        % (height, was[5]))
             self.land()
             self.assertEqual(page.js(going), [], "gone at the end of the movement")
             if kinds == {"frame", "call-box"}:
