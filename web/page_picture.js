@@ -138,9 +138,8 @@ function kestromCallPicture(game, board) {
   // folding up to nothing so that the tree below moves up with the movement instead of jumping;
   // the box goes into the box of the call that made it, fading. Only a frame drawn as it stood
   // goes so: one an event changed before taking it away (going back to a call undoes many steps
-  // at once) was never seen as it is. They are told to no one: the list
-  // and the tree say at once what stands. They are gone when that movement ends, or when the next
-  // event comes.
+  // at once) was never seen as it is. They are told to no one: the list and the tree say at once
+  // what stands. They are gone when that movement ends, or when the next event comes.
   const leaving = [];  // {element, from, parentRow} (from and parentRow for a box)
   function leave(element, from, parentRow) {
     for (const name of ['role', 'aria-label', 'aria-description', 'aria-level', 'aria-current',

@@ -43,7 +43,7 @@ QLabel* heading(QWidget* parent, const char* name, const std::string& caption) {
 // The stack's list, with what is drawn over its frames: the frames that leave it, still moving.
 class CallPicturePanel::StackList : public QListView {
   public:
-    StackList(QWidget* parent, std::function<void(QPainter&)> drawOver)
+    StackList(QWidget* parent, std::function<void(QPaintDevice*)> drawOver)
         : QListView(parent), drawOver_(std::move(drawOver)) {}
 
     // Lays the frames out now if a change asked for it, as painting them would.
@@ -52,12 +52,11 @@ class CallPicturePanel::StackList : public QListView {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QListView::paintEvent(event);
-        QPainter p(viewport());
-        drawOver_(p);
+        drawOver_(viewport());
     }
 
   private:
-    std::function<void(QPainter&)> drawOver_;
+    std::function<void(QPaintDevice*)> drawOver_;
 };
 
 CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
@@ -75,7 +74,7 @@ CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
     stackHeading_ = heading(this, "callStackHeading", words.callStackName);
     frames_ = new CallStackModel(this);
     delegate_ = new CallFrameDelegate(this, [this](int row) { return arrival(row); });
-    stack_ = new StackList(this, [this](QPainter& p) { drawLeavingFrames(p); });
+    stack_ = new StackList(this, [this](QPaintDevice* on) { drawLeavingFrames(on); });
     stack_->setObjectName(QStringLiteral("callStack"));
     stack_->setAccessibleName(text(words.callStackName));
     stack_->setModel(frames_);
@@ -178,22 +177,23 @@ CallPicturePanel::LeavingPlaces CallPicturePanel::leavingPlaces() const {
     for (const Leaving& frame : leaving_) at.bottom += frame.height;
     const int rows = frames_->rowCount();
     const int grown = rows > 0 ? stack_->visualRect(frames_->index(rows - 1)).bottom() + 1 : at.top;
-    const double gone = movement_.currentValue().toDouble();
+    at.gone = movement_.currentValue().toDouble();
     at.grown = grown;
-    at.edge = at.top + int(std::lround((grown - at.top) * gone));
+    at.edge = at.top + int(std::lround((grown - at.top) * at.gone));
     at.drawn = QRect(0, std::min(at.top, grown), stack_->viewport()->width(),
                      std::max(at.bottom, grown) - std::min(at.top, grown));
     return at;
 }
 
-void CallPicturePanel::drawLeavingFrames(QPainter& p) const {
+void CallPicturePanel::drawLeavingFrames(QPaintDevice* on) const {
     if (leaving_.empty() || movement_.state() != QAbstractAnimation::Running) return;
     const LeavingPlaces at = leavingPlaces();
     const int below = std::max(at.bottom, at.grown);  // all the edge has still to pass
     if (below <= at.edge) return;
+    QPainter p(on);
     p.setClipRect(QRect(0, at.edge, at.drawn.width(), below - at.edge));
     p.fillRect(at.drawn, stack_->viewport()->palette().color(QPalette::Base));
-    p.setOpacity(1 - movement_.currentValue().toDouble());
+    p.setOpacity(1 - at.gone);
     int top = at.top;
     for (const Leaving& frame : leaving_) {
         drawInBands(p, QPointF(0, top), frame.picture);

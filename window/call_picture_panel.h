@@ -18,7 +18,7 @@
 
 class QLabel;
 class QListView;
-class QPainter;
+class QPaintDevice;
 class QScrollArea;
 
 namespace kestrom {
@@ -76,9 +76,10 @@ class CallPicturePanel : public QWidget {
     struct LeavingPlaces {
         int top, bottom, grown, edge;
         QRect drawn;
+        double gone;  // how far the movement has gone, 0 to 1
     };
     LeavingPlaces leavingPlaces() const;
-    void drawLeavingFrames(QPainter& p) const;
+    void drawLeavingFrames(QPaintDevice* on) const;
 
     QLabel* stackHeading_;
     class StackList;

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
-#include <QStaticText>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -116,7 +115,7 @@ class CallTreeView : public QWidget {
     int boxWidth_ = 1, boxHeight_ = 1;
     mutable LaidOutTexts texts_;
     mutable KeptPictures boxPictures_;  // see boxPicture in the .cpp
-    QHash<QString, int> advances_;               // the names' widths, by font and text
+    QHash<QString, int> advances_;  // the names' widths, by font and text
     QSet<QString> firstLines_;  // the names' first lines, as the boxes' widths are measured
     int look_ = 0;              // counts the changes of the boxes' font and size
 };

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QStaticText>
 #include <QString>
-#include <memory>
 #include <unordered_map>
 
 namespace kestrom {
@@ -62,13 +61,9 @@ class LaidOutTexts {
         next_ = (next_ + 1) % kRecent;
         r.font = font;
         r.width = width;
-        // A QHash's values stay where they are while no key is added to it: the sets of texts
-        // are kept behind pointers so that adding a font and width moves none.
-        std::unique_ptr<QHash<QString, QStaticText>>& texts =
-            kept_[font.key() + QLatin1Char('\n') + QString::number(width)];
-        if (!texts) texts = std::make_unique<QHash<QString, QStaticText>>();
-        r.texts = texts.get();
-        return *texts;
+        // The sets of texts stay where they are as sets for other fonts and widths are added.
+        r.texts = &kept_[font.key() + QLatin1Char('\n') + QString::number(width)];
+        return *r.texts;
     }
 
     struct Recent {
@@ -78,7 +73,7 @@ class LaidOutTexts {
     };
     static constexpr int kRecent = 6;  // the faces and widths one frame or box asks for
 
-    std::unordered_map<QString, std::unique_ptr<QHash<QString, QStaticText>>> kept_;
+    std::unordered_map<QString, QHash<QString, QStaticText>> kept_;
     Recent recent_[kRecent];
     int next_ = 0;
     qsizetype count_ = 0;
