@@ -10,6 +10,12 @@ namespace kestrom {
 
 namespace {
 
+// A flag written as "true" or "false", or nothing.
+std::optional<bool> plainFlag(const std::optional<std::string>& text) {
+    if (text == "true" || text == "false") return *text == "true";
+    return std::nullopt;
+}
+
 // A whole number written in plain decimal digits and nothing else, or nothing.
 std::optional<int> plainNumber(const std::optional<std::string>& text) {
     if (!text || text->empty() || text->size() > 9) return std::nullopt;
@@ -39,10 +45,13 @@ ViewSettings readViewSettings(
         size &&
         std::find(std::begin(kTextSizes), std::end(kTextSizes), *size) != std::end(kTextSizes))
         settings.textSize = *size;
-    if (const auto glides = stored(kGlidesKey); glides == "true" || glides == "false")
-        settings.glides = *glides == "true";
-    if (const auto picture = stored(kCallPictureKey); picture == "true" || picture == "false")
-        settings.callPicture = *picture == "true";
+    if (const auto glides = plainFlag(stored(kGlidesKey))) settings.glides = *glides;
+    if (const auto picture = plainFlag(stored(kCallPictureKey))) settings.callPicture = *picture;
+    if (const auto own = plainFlag(stored(kCallPictureWindowKey)))
+        settings.callPictureWindow = *own;
+    if (const auto share = plainNumber(stored(kCallPictureShareKey));
+        share && *share >= kLeastCallPictureShare && *share <= kMostCallPictureShare)
+        settings.callPictureShare = *share;
     if (const auto interval = plainNumber(stored(kRunSpeedKey))) {
         for (int k = 0; k < int(std::size(kRunSpeeds)); ++k)
             if (kRunSpeeds[k].milliseconds == *interval) settings.runSpeed = k;
@@ -60,6 +69,14 @@ std::string glidesText(const ViewSettings& settings) {
 
 std::string callPictureText(const ViewSettings& settings) {
     return settings.callPicture ? "true" : "false";
+}
+
+std::string callPictureShareText(const ViewSettings& settings) {
+    return std::to_string(settings.callPictureShare);
+}
+
+std::string callPictureWindowText(const ViewSettings& settings) {
+    return settings.callPictureWindow ? "true" : "false";
 }
 
 std::string runSpeedText(const ViewSettings& settings) {

@@ -39,13 +39,23 @@ struct ViewSettings {
     bool glides = true;               // moves the program makes glide
     int runSpeed = kDefaultRunSpeed;  // index into kRunSpeeds
     bool callPicture = false;         // the recursion picture shows beside the board
+    // The share of the window's width, in percent, that the recursion picture takes beside the
+    // board once the user has dragged the divider between them; 0 keeps its default room.
+    int callPictureShare = 0;
+    bool callPictureWindow = false;  // the recursion picture stands in a window of its own
 };
+
+// The shares of the window the divider may give the recursion picture, in percent.
+inline constexpr int kLeastCallPictureShare = 10;
+inline constexpr int kMostCallPictureShare = 90;
 
 // The keys the settings are kept under.
 inline constexpr std::string_view kTextSizeKey = "view/textSize";
 inline constexpr std::string_view kGlidesKey = "view/glides";
 inline constexpr std::string_view kRunSpeedKey = "run/milliseconds";
 inline constexpr std::string_view kCallPictureKey = "view/callPicture";
+inline constexpr std::string_view kCallPictureShareKey = "view/callPictureShare";
+inline constexpr std::string_view kCallPictureWindowKey = "view/callPictureWindow";
 
 // Reads each setting through `stored`, which gives the text kept under a key or nothing.
 ViewSettings readViewSettings(
@@ -56,5 +66,7 @@ std::string textSizeText(const ViewSettings& settings);
 std::string glidesText(const ViewSettings& settings);
 std::string runSpeedText(const ViewSettings& settings);
 std::string callPictureText(const ViewSettings& settings);
+std::string callPictureShareText(const ViewSettings& settings);
+std::string callPictureWindowText(const ViewSettings& settings);
 
 }  // namespace kestrom

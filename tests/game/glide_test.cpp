@@ -283,6 +283,8 @@ struct StoredCase {
     bool glides;
     int runSpeed;
     bool callPicture = false;
+    int callPictureShare = 0;
+    bool callPictureWindow = false;
 };
 
 const StoredCase kStoredCases[] = {
@@ -291,17 +293,23 @@ const StoredCase kStoredCases[] = {
      {{kTextSizeKey, "250"},
       {kGlidesKey, "false"},
       {kRunSpeedKey, "10"},
-      {kCallPictureKey, "true"}},
+      {kCallPictureKey, "true"},
+      {kCallPictureShareKey, "45"},
+      {kCallPictureWindowKey, "true"}},
      250,
      false,
      3,
+     true,
+     45,
      true},
     {"Empty", {{kTextSizeKey, ""}, {kGlidesKey, ""}, {kRunSpeedKey, ""}}, 100, true, 1},
     {"Garbage",
      {{kTextSizeKey, "2x0"},
       {kGlidesKey, "yes"},
       {kRunSpeedKey, "\xff\xfe"},
-      {kCallPictureKey, "1"}},
+      {kCallPictureKey, "1"},
+      {kCallPictureShareKey, "4.5"},
+      {kCallPictureWindowKey, "yes"}},
      100,
      true,
      1},
@@ -309,11 +317,20 @@ const StoredCase kStoredCases[] = {
      {{kTextSizeKey, "175"},
       {kGlidesKey, "TRUE"},
       {kRunSpeedKey, "-1000"},
-      {kCallPictureKey, "TRUE"}},
+      {kCallPictureKey, "TRUE"},
+      {kCallPictureShareKey, "95"},
+      {kCallPictureWindowKey, "TRUE"}},
      100,
      true,
      1},
-    {"Huge", {{kTextSizeKey, "99999999999999999999"}, {kRunSpeedKey, "1000 "}}, 100, true, 1},
+    {"Huge",
+     {{kTextSizeKey, "99999999999999999999"},
+      {kRunSpeedKey, "1000 "},
+      {kCallPictureShareKey, "99999999999999999999"}},
+     100,
+     true,
+     1},
+    {"ShareBelowTheLeast", {{kCallPictureShareKey, "9"}}, 100, true, kDefaultRunSpeed},
     {"OneBadOthersKept",
      {{kTextSizeKey, "300"}, {kGlidesKey, "0"}, {kRunSpeedKey, "50"}},
      300,
@@ -333,6 +350,8 @@ TEST_P(StoredSettings, EachBadValueIsItsDefault) {
     EXPECT_EQ(read.glides, c.glides);
     EXPECT_EQ(read.runSpeed, c.runSpeed);
     EXPECT_EQ(read.callPicture, c.callPicture);
+    EXPECT_EQ(read.callPictureShare, c.callPictureShare);
+    EXPECT_EQ(read.callPictureWindow, c.callPictureWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StoredSettings, ::testing::ValuesIn(kStoredCases),
@@ -340,18 +359,22 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredSettings, ::testing::ValuesIn(kStoredCa
 
 TEST(StoredSettingsText, WhatIsWrittenReadsBackTheSame) {
     for (const bool picture : {true, false}) {
-        ViewSettings kept{200, false, 0, picture};
+        ViewSettings kept{200, false, 0, picture, 30, picture};
         const std::map<std::string_view, std::string> stored = {
             {kTextSizeKey, textSizeText(kept)},
             {kGlidesKey, glidesText(kept)},
             {kRunSpeedKey, runSpeedText(kept)},
-            {kCallPictureKey, callPictureText(kept)}};
+            {kCallPictureKey, callPictureText(kept)},
+            {kCallPictureShareKey, callPictureShareText(kept)},
+            {kCallPictureWindowKey, callPictureWindowText(kept)}};
         const ViewSettings read = readViewSettings(
             [&](std::string_view key) { return std::optional<std::string>(stored.at(key)); });
         EXPECT_EQ(read.textSize, 200);
         EXPECT_FALSE(read.glides);
         EXPECT_EQ(read.runSpeed, 0);
         EXPECT_EQ(read.callPicture, picture);
+        EXPECT_EQ(read.callPictureShare, 30);
+        EXPECT_EQ(read.callPictureWindow, picture);
     }
 }
 
