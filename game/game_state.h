@@ -9,8 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,9 @@ struct Practice {
     std::int32_t firstTry = 0;  // new moves right at the first try
     std::int32_t slips = 0;     // moves taken back for not being the recursion's next
     std::int32_t hints = 0;
-    bool slipped = false;    // the pupil has slipped on the move now due
+    // The pupil has slipped on the new move, the one past `reached`: whatever is taken back and
+    // made again before it is made, it is no longer right at the first try.
+    bool slipped = false;
     std::int32_t least = 0;  // a position's least moves when it was set
 };
 

@@ -78,7 +78,8 @@ bool practiceAllows(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, I
     const RecursionMove due = recursionMove(s.discCount, s.moveCount + 1);
     if (due.disc == s.discCount + 1 - label && due.from == fromPeg && due.to == toPeg) return true;
     s.practice.slips += 1;
-    s.practice.slipped = true;
+    // A slip on a move made before and taken back costs a move nothing already counted.
+    if (s.moveCount == s.practice.reached) s.practice.slipped = true;
     showLine(s, view, whyThisMove(view.words(), due));
     return false;
 }
@@ -89,8 +90,8 @@ void practiceMoveMade(GameState& s, BoardView& view) {
     if (s.moveCount > p.reached) {
         if (p.kind == Practice::Kind::Follow && !p.slipped) p.firstTry += 1;
         p.reached = s.moveCount;
+        p.slipped = false;
     }
-    p.slipped = false;
     if (p.kind == Practice::Kind::Follow) {
         showLine(s, view, "");
         showOpenCalls(s, view);  // the marks follow the pupil to the next move's call
@@ -109,7 +110,6 @@ void practiceMoveMade(GameState& s, BoardView& view) {
 
 void practiceStepRetraced(GameState& s, BoardView& view) {
     if (s.practice.kind != Practice::Kind::Follow) return;
-    s.practice.slipped = false;
     showLine(s, view, "");
     showOpenCalls(s, view);
 }

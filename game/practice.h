@@ -42,11 +42,13 @@ void openPreparedMoment(GameState& s, BoardView& view, const PreparedMoment& mom
 bool practiceAllows(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg);
 
 // After a move by hand that stood: counts it, clears a slip's words, and once every disc is on
-// peg 3 (the congratulation shown), sums the practice up in a box and ends it.
+// peg 3 (the congratulation shown), sums the practice up in a box and ends it. A move is right at
+// the first try once at most, when it is first made and the pupil never slipped on it: a move
+// taken back and made again, by hand or by redo, counts nothing again.
 void practiceMoveMade(GameState& s, BoardView& view);
 
 // After an undo or a redo: the move due has changed, so a slip's words no longer apply, and the
-// marks go to its call.
+// marks go to its call. A slip on a move not yet made is still held against it.
 void practiceStepRetraced(GameState& s, BoardView& view);
 
 // The hint was asked for: practice counts it.

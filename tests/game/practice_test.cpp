@@ -168,6 +168,82 @@ TEST(FollowTheRecursion, HintsCountUndoClearsASlipRuleBreaksAreRefusedAsEver) {
     EXPECT_EQ(b.s.practice.slips, 1);
 }
 
+// ---- The tally after undo and redo -------------------------------------------------------
+
+// One thing a pupil does while following three discs: `r` the move due, by hand; `s` a slip (the
+// smallest disc to a peg the recursion does not want); `b` the disc moved last carried back by
+// hand (a slip too); `u` 撤销; `y` 重做; `h` 下一步提示.
+void doAs(Board& b, char what) {
+    const RecursionMove due = recursionMove(b.s.discCount, b.s.moveCount + 1);
+    switch (what) {
+        case 'r':
+            b.drop(labelOf(b, due.disc), due.to);
+            break;
+        case 's': {
+            const int from = b.s.discPeg[labelOf(b, 1)];
+            const int to = due.disc == 1 ? 6 - due.from - due.to : from % 3 + 1;
+            b.drop(labelOf(b, 1), to);
+            break;
+        }
+        case 'b': {
+            const StepRecord& last = b.s.history.steps.at(b.s.history.made - 1);
+            b.drop(last.label, last.fromPeg);
+            break;
+        }
+        case 'u':
+            undoStep(b.s, b.view);
+            break;
+        case 'y':
+            redoStep(b.s, b.view);
+            break;
+        case 'h':
+            showHint(b.s, b.view);
+            break;
+    }
+}
+
+// A move counts as right at the first try once at most: when it is first made, if the pupil never
+// slipped on it, whatever is taken back and made again before or after. The moves made are those
+// the counter shows at the end, as the congratulation says; every slip and hint counts.
+TEST(FollowTheRecursion, TallyCountsEachMoveOnceWhateverIsTakenBack) {
+    struct Case {
+        const char* what;  // then right moves to the end
+        int firstTry, slips, hints;
+    };
+    const Case cases[] = {
+        {"", 7, 0, 0},           {"ruy", 7, 0, 0},  // a move taken back and made again by redo
+        {"rur", 7, 0, 0},                           // ... and by hand
+        {"rrruuuyyy", 7, 0, 0},                     // three taken back, made again by redo
+        {"rrruuurrr", 7, 0, 0},                     // ... and by hand
+        {"rrruuyrr", 7, 0, 0},                      // some by redo, the rest by hand
+        {"rus", 7, 1, 0},         // a slip on a move already made right: it stays right
+        {"srur", 6, 1, 0},        // a move slipped on stays slipped on when made again
+        {"rsuy", 6, 1, 0},        // a slip on move 2, move 1 taken back and made again by redo
+        {"rsur", 6, 1, 0},        // ... and by hand
+        {"rrsuuyy", 6, 1, 0},     // a slip on move 3, two moves taken back and made again
+        {"rb", 6, 1, 0},          // move 1 carried back by hand: a slip on move 2
+        {"rbuy", 6, 1, 0},        // ... and move 1 taken back and made again
+        {"rssuy", 6, 2, 0},       // two slips on one move
+        {"hruhyh", 7, 0, 3},      // hints count each time
+        {"rrrrrruyuu", 7, 0, 0},  // the last move due after much taken back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "\"" << c.what << "\"");
+        Board b(9000, 7500, 3);
+        startFollowing(b.s, b.view);
+        for (const char* what = c.what; *what; ++what) doAs(b, *what);
+        b.takeMessages();
+        while (b.s.moveCount < 7) doAs(b, 'r');
+        EXPECT_EQ(b.takeMessages(),
+                  (std::vector<Message>{{"恭喜您在7次移动后完成任务！！", "恭喜"},
+                                        {"跟着递归走完了：一共走了7步（最少需要7步），其中" +
+                                             std::to_string(c.firstTry) + "步一次走对，走错" +
+                                             std::to_string(c.slips) + "次，看了" +
+                                             std::to_string(c.hints) + "次提示。",
+                                         "练习结果"}}));
+    }
+}
+
 // ---- Positions ---------------------------------------------------------------------------
 
 TEST(Position, SetShownAndSolvedWithItsLeastMoves) {
