@@ -64,7 +64,8 @@ void buildBoard(GameState& s, BoardView& view) {
 
 void newGame(GameState& s, BoardView& view, Int16 n) {
     leavePractice(s, view);
-    s.traceActive = false;  // a decomposition under way ends here, and its marks go first
+    s.traceActive = false;  // a decomposition under way ends here, and its marks go first,
+    s.traceCursor = 0;      // and the tree of one that has ended
     showOpenCalls(s, view);
     putBackLiftedDisc(s, view);
     endDrag(s, view);

@@ -115,7 +115,9 @@ void addCalls(const GameState& s, const Words& words, const std::vector<Int16>& 
         node.stateText = words.openCall;
     }
     const bool makesCalls = e[kCount] > 1;
-    const bool unfolded = s.discCount <= kWholeTreeDiscs || openAt != open.end();
+    // The top call is open throughout a decomposition; once it has ended, its two calls under
+    // it still show how its moves add up.
+    const bool unfolded = s.discCount <= kWholeTreeDiscs || openAt != open.end() || row == 1;
     node.folded = makesCalls && !unfolded;
     nodes.push_back(std::move(node));
     if (!makesCalls || !unfolded) return;
@@ -177,7 +179,8 @@ CallPicture callPicture(const GameState& s, const Words& words) {
 
 CallPicture callPicture(const GameState& s, const Words& words, const std::vector<Int16>& open) {
     CallPicture picture;
-    if (open.empty()) return picture;
+    // A decomposition that has ended keeps its tree, every call finished, with no frame.
+    if (open.empty() && !decompositionEnded(s)) return picture;
     for (std::size_t i = 0; i < open.size(); ++i) {
         const bool atWork = i + 1 == open.size();
         const int step = atWork ? s.traceEvents[shownTraceRow(s) + 1][kPosition]
@@ -197,7 +200,7 @@ void showCallPicture(GameState& s, BoardView& view, const std::vector<Int16>& op
     if (!view.drawsCallPicture()) return;
     CallPicture picture = callPicture(s, view.words(), open);
     CallPictureShown& shown = s.callPicture;
-    const bool pictured = !picture.frames.empty();
+    const bool pictured = !picture.nodes.empty();
     if (shown.noteShown != !pictured) {  // the note comes or goes; at start-up it is told
         shown.noteShown = !pictured;
         view.setCallPictureNote(pictured ? std::string() : view.words().callPictureNote);
@@ -222,7 +225,8 @@ void redrawCallPicture(GameState& s, BoardView& view) {
 }
 
 void goBackToCall(GameState& s, BoardView& view, Int16 row) {
-    if (!s.traceActive || row < 1 || row > s.traceCursor || s.traceEvents[row][kKind] != kCallEvent)
+    if ((!s.traceActive && !decompositionEnded(s)) || row < 1 || row > s.traceCursor ||
+        s.traceEvents[row][kKind] != kCallEvent)
         return;
     while (s.traceCursor > row && canUndo(s) &&
            s.history.steps[s.history.made - 1].kind == StepRecord::Kind::Decomposition)

@@ -8,6 +8,11 @@
 // with the two calls that each call on it makes, and a call finished or not made yet stands as
 // one folded box. A step therefore costs the same at the start of a ten-disc decomposition as
 // at its end.
+//
+// A decomposition that has ended keeps its finished tree, every call ticked with its moves and
+// the stack empty, until the game changes (see decompositionEnded in trace.h): up to four discs
+// every call, with more the top call and the two calls it makes, folded, which say how its moves
+// add up.
 
 #include <string>
 #include <vector>
@@ -20,7 +25,8 @@ namespace kestrom {
 // The most discs for which the tree shows every call.
 inline constexpr int kWholeTreeDiscs = 4;
 
-// The picture of the decomposition as it stands: no frames and no nodes when no call is open.
+// The picture of the decomposition as it stands: no frames and no nodes when no call is open,
+// unless the decomposition has just ended (its finished tree, no frames).
 struct CallPicture {
     std::vector<CallFrame> frames;  // top call first
     std::vector<CallNode> nodes;    // by row: a call before the calls it makes
@@ -39,7 +45,8 @@ const char* stepSign(int step);
 std::string callStepText(const Words& words, int n, int from, int via, int to, int step);
 
 // Brings the view's picture to the decomposition as it stands, telling it only what changed;
-// outside a decomposition it shows the picture's note. Nothing for a view that draws none.
+// outside a decomposition (and its end) it shows the picture's note. Nothing for a view that
+// draws none.
 void showCallPicture(GameState& s, BoardView& view);
 // The same from the open calls' rows already read, as the marks read them for the same step.
 void showCallPicture(GameState& s, BoardView& view, const std::vector<Int16>& open);
@@ -50,7 +57,7 @@ void redrawCallPicture(GameState& s, BoardView& view);
 
 // Takes the decomposition back to the event at which call `row` opened, exactly as that many
 // undos would; redo brings it forward again step by step. Nothing for a row that is not a call
-// already shown in the decomposition under way.
+// already shown in the decomposition under way or just ended.
 void goBackToCall(GameState& s, BoardView& view, Int16 row);
 
 }  // namespace kestrom

@@ -3,6 +3,7 @@
 
 #include "moves.h"
 
+#include "call_picture.h"
 #include "dragging.h"
 #include "geometry.h"
 #include "glide.h"
@@ -12,6 +13,7 @@
 #include "open_calls.h"
 #include "practice.h"
 #include "screen_reader.h"
+#include "trace.h"
 
 namespace kestrom {
 
@@ -111,8 +113,11 @@ void checkMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 
 
 void makeMove(GameState& s, BoardView& view, Int16 label, Int16 fromPeg, Int16 toPeg) {
     const StepRecord step = stepFrom(s, StepRecord::Kind::Move, label, fromPeg, toPeg);
+    // The first move by hand after a decomposition's end takes its finished tree away.
+    const bool afterDecomposition = decompositionEnded(s);
     if (demonstrationStarted(s)) s.demoStep = to16(s.demoStep + 1);
     applyMove(s, view, label, fromPeg, toPeg);
+    if (afterDecomposition) showCallPicture(s, view);
     rememberStep(s.history, step);
 }
 

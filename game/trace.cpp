@@ -120,4 +120,11 @@ void decompositionStep(GameState& s, BoardView& view) {
     rememberStep(s.history, step);
 }
 
+bool decompositionEnded(const GameState& s) {
+    // A move by hand after the end counts past the decomposition's moves, and taking it back
+    // counts back to them; a new game or a new decomposition moves the cursor back to the start.
+    return !s.traceActive && s.discCount > 0 && s.traceCount > 0 && s.traceCursor == s.traceCount &&
+           s.traceEvents[1][kCount] == s.discCount && s.moveCount == (1L << s.discCount) - 1;
+}
+
 }  // namespace kestrom

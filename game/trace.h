@@ -27,4 +27,9 @@ void showTraceEvent(GameState& s, BoardView& view, Int16 k);
 // Shows the next event, starting a new decomposition from a fresh board when none runs.
 void decompositionStep(GameState& s, BoardView& view);
 
+// Whether a decomposition has shown its last event and the game is still as that event left it:
+// every move of the decomposition made and none by hand since, nothing taken back, no new game.
+// Its finished tree stays in the recursion picture until then.
+bool decompositionEnded(const GameState& s);
+
 }  // namespace kestrom

@@ -1,6 +1,7 @@
 // The recursion picture: the call stack and the call tree of a decomposition, event by event
 // against the recursion's definition walked here, back and forth with undo, redo and a click on
-// a call, and its note whenever no decomposition is pictured.
+// a call, the finished tree kept once it has ended until the game changes, and its note whenever
+// no decomposition is pictured.
 
 #include "call_picture.h"
 
@@ -8,14 +9,23 @@
 
 #include <cmath>
 #include <functional>
+#include <iomanip>
+#include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "auto_run.h"
 #include "board_fixture.h"
 #include "demo.h"
+#include "hint.h"
 #include "history.h"
+#include "introduction.h"
+#include "keyboard.h"
 #include "listing.h"
+#include "practice.h"
+#include "resize.h"
 #include "trace.h"
 
 namespace kestrom::test {
@@ -87,16 +97,18 @@ std::string definedStack(const std::vector<WalkedCall>& calls, int shown) {
 // The tree once `shown` events are shown, in the form treeSeen gives: the calls shown, in the
 // order of their lines, each with its state (- not yet called, o open, * at work, vN finished
 // after N moves) and + when folded. Up to four discs every call shows; with more, the top call
-// and the calls that each open call makes.
+// and the calls that the top call and each open call make. After the last event every call is
+// finished, and the tree stays.
 std::string definedTree(const std::vector<WalkedCall>& calls, int discs, int shown) {
     int atWork = -1;
     for (std::size_t i = 0; i < calls.size(); ++i)
         if (isOpen(calls[i], shown)) atWork = int(i);
-    if (atWork < 0) return "";
+    const bool ended = shown == calls.front().last;
+    if (atWork < 0 && !ended) return "";
     std::string out;
     for (const WalkedCall& c : calls) {
         const bool open = isOpen(c, shown);
-        if (discs > 4 && c.parent >= 0 && !isOpen(calls[std::size_t(c.parent)], shown)) continue;
+        if (discs > 4 && c.parent > 0 && !isOpen(calls[std::size_t(c.parent)], shown)) continue;
         out += out.empty() ? "" : " ";
         out += nameOf(c);
         if (c.first > shown)
@@ -107,7 +119,7 @@ std::string definedTree(const std::vector<WalkedCall>& calls, int discs, int sho
             out += "o";
         else
             out += "v" + std::to_string((1 << c.n) - 1);
-        if (discs > 4 && c.n > 1 && !open) out += "+";
+        if (discs > 4 && c.n > 1 && !open && &c != &calls.front()) out += "+";
     }
     return out;
 }
@@ -220,6 +232,15 @@ const ThreeDiscEvent kThreeDiscs[] = {
     {"tolvar(3,1,2,3)③ tolvar(2,2,1,3)③ tolvar(1,1,2,3)*①", "o v3 v1 v1 o v1 *"},
 };
 
+// After the last event: every call finished with its moves, no frame on the stack.
+const std::string kFinishedThreeDiscs =
+    "note[] stack[] tree[tolvar(3,1,2,3)v7 tolvar(2,1,3,2)v3 tolvar(1,1,2,3)v1 tolvar(1,3,1,2)v1 "
+    "tolvar(2,2,1,3)v3 tolvar(1,2,3,1)v1 tolvar(1,1,2,3)v1]";
+// With five discs the finished tree is the top call and the two calls it makes, folded: its 31
+// moves are 15, one and 15.
+const std::string kFinishedFiveDiscs =
+    "note[] stack[] tree[tolvar(5,1,2,3)v31 tolvar(4,1,3,2)v15+ tolvar(4,2,1,3)v15+]";
+
 std::string tableTree(const ThreeDiscEvent& row) {
     std::istringstream states(row.states);
     std::string out, state;
@@ -244,8 +265,11 @@ TEST(CallPicture, ThreeDiscsEventByEvent) {
                   "note[] stack[" + std::string(row.stack) + "] tree[" + tableTree(row) + "]");
         EXPECT_EQ(brokenTreePlaces(b.view), "");
     }
-    decompositionStep(b.s, b.view);  // the last move solves the puzzle: the picture has ended
-    EXPECT_EQ(pictureSeen(b.view), kOnlyTheNote) << "after the last event";
+    decompositionStep(b.s, b.view);  // the last move solves the puzzle: the tree stays, finished
+    EXPECT_EQ(pictureSeen(b.view), kFinishedThreeDiscs) << "after the last event";
+    EXPECT_EQ(kFinishedThreeDiscs, "note[] stack[] tree[" + definedTree(calls, 3, 14) + "]");
+    EXPECT_EQ(b.view.callNodes.at(1).stateText, "已完成（7步）") << "as a screen reader hears it";
+    EXPECT_EQ(brokenTreePlaces(b.view), "");
 }
 
 // The words of the frames: the call at work lists its three steps, ticked, under way and to come;
@@ -293,7 +317,7 @@ TEST_P(CallPictureAgainstTheDefinition, EventByEvent) {
     const std::vector<WalkedCall> calls = walkRecursion(discs);
     const int events = calls.front().last;
     ASSERT_EQ(events, (2 << discs) - 2);
-    for (int k = 1; k < events; ++k) {
+    for (int k = 1; k <= events; ++k) {
         decompositionStep(b.s, b.view);
         const std::string stack = definedStack(calls, k), tree = definedTree(calls, discs, k);
         if (stackSeen(b.view) != stack || treeSeen(b.view) != tree ||
@@ -307,8 +331,7 @@ TEST_P(CallPictureAgainstTheDefinition, EventByEvent) {
             return;
         }
     }
-    decompositionStep(b.s, b.view);
-    EXPECT_EQ(pictureSeen(b.view), kOnlyTheNote);
+    EXPECT_EQ(b.view.pictureNote, "") << "the finished tree stays in place of the note";
 }
 
 INSTANTIATE_TEST_SUITE_P(Discs, CallPictureAgainstTheDefinition, ::testing::Values(4, 5, 10));
@@ -381,6 +404,167 @@ TEST(CallPicture, EveryWayOutLeavesTheNote) {
         decompositionStep(b.s, b.view);
         EXPECT_EQ(stackSeen(b.view), "tolvar(" + std::to_string(b.s.discCount) + ",1,2,3)*①")
             << "and a new decomposition starts afresh";
+    }
+}
+
+// ---- The end of a decomposition ----------------------------------------------------------------
+
+// Everything the panel was told, in full: the note, every frame and every box with its texts and
+// its place.
+std::string pictureTold(const FakeView& view) {
+    std::ostringstream out;
+    out << std::setprecision(9) << "note [" << view.pictureNote << "] extent " << view.treeWidth
+        << " x " << view.treeLevels << "\n";
+    for (const CallFrame& f : view.callFrames) {
+        out << "frame " << f.row << " " << f.name << (f.atWork ? " at work" : "") << " ["
+            << f.waiting << "] [" << f.description << "]";
+        for (int i = 0; i < f.stepCount; ++i)
+            out << " {" << f.steps[i].text << " " << int(f.steps[i].state) << "}";
+        out << "\n";
+    }
+    for (const auto& [row, n] : view.callNodes)
+        out << "box " << row << " of " << n.parentRow << " " << n.name << " " << int(n.state)
+            << " [" << n.stateText << "] " << n.moves << (n.folded ? " folded" : "") << " at "
+            << n.x << "," << n.level << "\n";
+    return out.str();
+}
+
+const std::string& finishedTree(int discs) {
+    return discs == 3 ? kFinishedThreeDiscs : kFinishedFiveDiscs;
+}
+
+// The last event keeps the finished tree, by F6 as by 自动分解; undo brings the last step back
+// exactly as it was shown, and redo the finished tree; a move by hand after the end takes the tree
+// away and taking it back brings it again; a click on one of its calls goes back to where it
+// opened, as that many undos would.
+TEST(CallPicture, TheFinishedTreeGoesBackAndForthWithTheLastStep) {
+    for (const int discs : {3, 5}) {
+        SCOPED_TRACE(::testing::Message() << discs << " discs");
+        const int events = (2 << discs) - 2;
+        Board b(9000, 7500, discs);
+        for (int k = 1; k < events; ++k) decompositionStep(b.s, b.view);
+        const std::string beforeTheEnd = pictureTold(b.view);
+        decompositionStep(b.s, b.view);
+        EXPECT_EQ(pictureSeen(b.view), finishedTree(discs));
+        EXPECT_EQ(brokenTreePlaces(b.view), "");
+        EXPECT_EQ(b.view.callNodes.at(1).stateText,
+                  "已完成（" + std::to_string((1 << discs) - 1) + "步）");
+        EXPECT_TRUE(b.view.lineMarks().empty()) << "the board and the box mark nothing once solved";
+        const std::string finished = pictureTold(b.view);
+
+        Board run(9000, 7500, discs);
+        while (stepAutoRun(run.s, run.view, AutoRun::Decomposition)) {
+        }
+        EXPECT_EQ(pictureTold(run.view), finished) << "自动分解 run to its end";
+
+        undoStep(b.s, b.view);
+        EXPECT_EQ(pictureTold(b.view), beforeTheEnd) << "undone";
+        redoStep(b.s, b.view);
+        EXPECT_EQ(pictureTold(b.view), finished) << "redone";
+
+        b.drop(discs, 1);  // the smallest disc, by hand
+        EXPECT_EQ(pictureSeen(b.view), kOnlyTheNote) << "a move by hand";
+        undoStep(b.s, b.view);
+        EXPECT_EQ(pictureTold(b.view), finished) << "the move by hand taken back";
+        redoStep(b.s, b.view);
+        EXPECT_EQ(pictureSeen(b.view), kOnlyTheNote) << "and made again";
+        undoStep(b.s, b.view);
+
+        goBackToCall(b.s, b.view, 2);  // the first call the top call makes
+        EXPECT_EQ(b.s.traceCursor, 2);
+        Board again(9000, 7500, discs);
+        decompositionStep(again.s, again.view);
+        decompositionStep(again.s, again.view);
+        EXPECT_EQ(pictureSeen(b.view), pictureSeen(again.view)) << "gone back to a call";
+        EXPECT_EQ(b.s.moveLog, again.s.moveLog);
+        for (int k = 2; k < events; ++k) redoStep(b.s, b.view);
+        EXPECT_EQ(pictureTold(b.view), finished) << "redone to the end again";
+        redoStep(b.s, b.view);  // the move by hand, still there to be made again
+        EXPECT_EQ(pictureSeen(b.view), kOnlyTheNote);
+    }
+}
+
+// The finished tree stays through whatever leaves the game as it is, and goes with the first
+// command that changes it.
+TEST(CallPicture, TheFinishedTreeStaysUntilTheGameChanges) {
+    const std::pair<const char*, std::function<void(Board&)>> staying[] = {
+        {"最少步数", [](Board& b) { showMinimumMoves(b.s, b.view); }},
+        {"下一步提示", [](Board& b) { showHint(b.s, b.view); }},
+        {"游戏介绍", [](Board& b) { showIntroduction(b.view); }},
+        {"键盘操作", [](Board& b) { showKeyboardHelp(b.view); }},
+        {"the picture hidden and shown again",
+         [](Board& b) {
+             b.view.drawsPicture = false;  // hidden, the panel forgets what it drew
+             b.view.callFrames.clear();
+             b.view.callNodes.clear();
+             b.view.pictureNote.clear();
+             b.view.treeWidth = 0;
+             b.view.treeLevels = 0;
+             layOutBoard(b.s, b.view);
+             b.view.drawsPicture = true;
+             redrawCallPicture(b.s, b.view);
+         }},
+        {"the window made larger",
+         [](Board& b) {
+             b.view.outerWidth = 12000;
+             layOutBoard(b.s, b.view);
+         }},
+        {"a disc dropped over its own peg", [](Board& b) { b.drop(3, 3); }},
+        {"a disc lifted by its peg key and put back",
+         [](Board& b) {
+             pegKey(b.s, b.view, 3);
+             putBackLiftedDisc(b.s, b.view);
+         }},
+        {"nothing to redo", [](Board& b) { redoStep(b.s, b.view); }},
+    };
+    for (const auto& [name, act] : staying) {
+        SCOPED_TRACE(name);
+        Board b(9000, 7500, 3);
+        while (stepAutoRun(b.s, b.view, AutoRun::Decomposition)) {
+        }
+        const std::string finished = pictureTold(b.view);
+        act(b);
+        EXPECT_EQ(pictureTold(b.view), finished);
+    }
+
+    const std::string aNewDecomposition =
+        "note[] stack[tolvar(3,1,2,3)*①] tree[tolvar(3,1,2,3)* tolvar(2,1,3,2)- tolvar(1,1,2,3)- "
+        "tolvar(1,3,1,2)- tolvar(2,2,1,3)- tolvar(1,2,3,1)- tolvar(1,1,2,3)-]";
+    const std::tuple<const char*, std::function<void(Board&)>, std::string> changing[] = {
+        {"the same disc count", [](Board& b) { chooseDiscCount(b.s, b.view, 3); }, kOnlyTheNote},
+        {"重新加载", [](Board& b) { startAgain(b.s, b.view); }, kOnlyTheNote},
+        {"游戏破解", [](Board& b) { listSolution(b.s, b.view); }, kOnlyTheNote},
+        {"单步演示", [](Board& b) { demonstrationStep(b.s, b.view); }, kOnlyTheNote},
+        {"自动演示", [](Board& b) { stepAutoRun(b.s, b.view, AutoRun::Demonstration); },
+         kOnlyTheNote},
+        {"跟着递归走", [](Board& b) { startFollowing(b.s, b.view); }, ""},  // see below
+        {"随机局面",
+         [](Board& b) {
+             std::mt19937 random(1);
+             startRandomPosition(b.s, b.view, random);
+         },
+         kOnlyTheNote},
+        {"a move by the peg keys",
+         [](Board& b) {
+             pegKey(b.s, b.view, 3);
+             pegKey(b.s, b.view, 2);
+         },
+         kOnlyTheNote},
+        {"单步分解", [](Board& b) { decompositionStep(b.s, b.view); }, aNewDecomposition},
+        {"自动分解", [](Board& b) { stepAutoRun(b.s, b.view, AutoRun::Decomposition); },
+         aNewDecomposition},
+    };
+    for (const auto& [name, act, expected] : changing) {
+        SCOPED_TRACE(name);
+        Board b(9000, 7500, 3);
+        while (stepAutoRun(b.s, b.view, AutoRun::Decomposition)) {
+        }
+        act(b);
+        if (expected.empty()) {  // following the recursion pictures the call of the move due
+            EXPECT_EQ(stackSeen(b.view), "tolvar(3,1,2,3)① tolvar(2,1,3,2)① tolvar(1,1,2,3)*①");
+        } else {
+            EXPECT_EQ(pictureSeen(b.view), expected);
+        }
     }
 }
 
