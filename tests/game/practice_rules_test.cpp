@@ -77,15 +77,10 @@ TEST(LeastMoves, TenDiscsWorkedOutByHand) {
         int least;
     };
     const Case cases[] = {
-        {"3333333333", 0},
-        {"1111111111", 1023},
-        {"2222222222", 1023},
-        {"2333333333", 1},
-        {"1111111113", 511},
-        {"2222222223", 511},
-        {"2222222221", 512},   // disc 10 over to peg 3,
-                               // then the nine from the
-                               // spare peg onto it
+        {"3333333333", 0},    {"1111111111", 1023}, {"2222222222", 1023}, {"2333333333", 1},
+        {"1111111113", 511},  {"2222222223", 511},  {"2222222221", 512},  // disc 10 over to peg 3,
+                                                                          // then the nine from the
+                                                                          // spare peg onto it
         {"3333333331", 1023},  // the nine must clear peg 3 first
     };
     for (const Case& c : cases) {
