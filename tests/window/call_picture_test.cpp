@@ -19,6 +19,8 @@
 
 #include "call_tree_accessible.h"
 #include "call_tree_view.h"
+#include "disc_label.h"
+#include "hand_run_clock.h"
 #include "language.h"
 #include "still_clock.h"
 #include "window_fixture.h"
@@ -235,6 +237,63 @@ TEST_F(CallPictureTest, OutsideADecompositionOnlyTheNoteShows) {
     EXPECT_EQ(static_cast<QLabel*>(note())->text().toStdString(), said);
 }
 
+// A decomposition that ends keeps its finished tree, every call read as finished with its moves,
+// and an empty stack, until a command changes the game; the board marks nothing once solved. The
+// panel hidden and shown again, and larger text, still show it; 撤销 brings the last step back as
+// it was read, 重做 the finished tree, and 重新加载 the note.
+TEST_F(CallPictureTest, AnEndedDecompositionKeepsItsFinishedTree) {
+    for (const int discs : {3, 5}) {
+        SCOPED_TRACE(std::to_string(discs) + " discs");
+        chooseDiscs(discs);
+        const int events = (2 << discs) - 2;
+        for (int k = 1; k < events; ++k) action("decompositionStep")->trigger();
+        const std::string lastStep = heard();
+        EXPECT_EQ(press(Qt::Key_F6).size(), 1u) << "the congratulation";
+        const std::string finished = heard();
+        EXPECT_EQ(finished, pictured());
+        EXPECT_FALSE(note()->isVisibleTo(panel()));
+        const std::string top =
+            "  tolvar(" + std::to_string(discs) + ",1,2,3): " +
+            (english() ? "finished (" + std::to_string((1 << discs) - 1) + " moves)"
+                       : "已完成（" + std::to_string((1 << discs) - 1) + "步）") +
+            " +\n";
+        EXPECT_NE(finished.find(top), std::string::npos) << finished;
+        EXPECT_EQ(finished.find(english() ? "open" : "进行中"), std::string::npos) << finished;
+        EXPECT_EQ(
+            read(form().findChild<QAbstractItemView*>(QStringLiteral("callStack")))->childCount(),
+            0);
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_FALSE(label("pegRole", p)->isVisible()) << "peg " << p << "'s part";
+        for (int i = 1; i <= discs; ++i)
+            EXPECT_FALSE(static_cast<DiscLabel*>(label("disc", i))->marked()) << "disc label " << i;
+
+        action("callPicture")->trigger();  // hidden
+        action("callPicture")->trigger();  // shown
+        EXPECT_EQ(heard(), finished) << "hidden and shown again";
+        pressWith(Qt::ControlModifier, Qt::Key_Equal);
+        EXPECT_EQ(heard(), finished) << "larger text";
+        action("normalSize")->trigger();
+        pressWith(Qt::ControlModifier, Qt::Key_Z);
+        EXPECT_EQ(heard(), lastStep) << "撤销";
+        EXPECT_EQ(pressWith(Qt::ControlModifier, Qt::Key_Y).size(), 1u) << "the congratulation";
+        EXPECT_EQ(heard(), finished) << "重做";
+        press(Qt::Key_F2);
+        EXPECT_TRUE(note()->isVisibleTo(panel())) << "重新加载";
+    }
+    // 自动分解 run to its end on the test's clock.
+    chooseDiscs(3);
+    HandRunClock clock;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    const std::vector<Box> boxes = answering([&] {
+        QTest::keyClick(&form(), Qt::Key_F6, Qt::ShiftModifier);
+        for (int k = 0; k < 100 && form().autoRun().running(); ++k) clock.advance(250);
+    });
+    EXPECT_EQ(boxes.size(), 1u) << "the congratulation";
+    EXPECT_EQ(heard(), pictured());
+    EXPECT_FALSE(note()->isVisibleTo(panel()));
+    EXPECT_EQ(state().traceCursor, state().traceCount);
+}
+
 // Each frame stands at its own height as the calls open and close: the call at work, with its
 // steps, taller than every frame waiting under it, the frames one below the other with no gap or
 // overlap. The stack does not shrink while frames stand in it, so the tree below stays put; a new
@@ -290,8 +349,7 @@ TEST_F(CallPictureTest, TheStackKeepsTheCallAtWorkInView) {
             const QRect atWork = stack->visualRect(stack->model()->index(rows - 1, 0));
             const bool whole = atWork.height() <= room.height();
             EXPECT_TRUE(whole ? room.contains(atWork) : atWork.top() == 0)
-                << "at work " << atWork.top() << "+" << atWork.height() << " in "
-                << room.height();
+                << "at work " << atWork.top() << "+" << atWork.height() << " in " << room.height();
             if (atWork.bottom() - top.top() < room.height())
                 EXPECT_EQ(top.top(), 0) << "all frames fit";
             else

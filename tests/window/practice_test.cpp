@@ -224,6 +224,38 @@ TEST_F(PracticeTest, FollowingFourDiscsSlipsGlideBackAndTheLineSaysWhy) {
     EXPECT_EQ(lineSeen(), "(hidden)") << "the practice is over";
 }
 
+// A slip on the move due stays against it when the move before it is taken back with 撤销 and
+// made again with 重做: six of the seven moves were right at the first try, not seven.
+TEST_F(PracticeTest, UndoAndRedoLeaveASlipAgainstTheMoveDue) {
+    chooseDiscs(3);
+    EXPECT_TRUE(follow().empty());
+    keys(1, 3);  // move 1: disc 1 to peg 3
+    finishGlide();
+    EXPECT_TRUE(keys(3, 2).empty());  // a slip: move 2 is disc 2's
+    finishGlide();
+    EXPECT_NE(lineSeen(), "");
+    pressWith(Qt::ControlModifier, Qt::Key_Z);
+    finishGlide();
+    pressWith(Qt::ControlModifier, Qt::Key_Y);
+    finishGlide();
+    EXPECT_EQ(state().moveCount, 1);
+    std::vector<Box> last;
+    for (const auto& [from, to] :
+         std::vector<std::pair<int, int>>{{1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}) {
+        last = keys(from, to);
+        finishGlide();
+    }
+    ASSERT_EQ(last.size(), 2u);
+    const Box summary =
+        english() ? Box{"Practice result",
+                        "You followed the recursion to the end. Moves made: 7 (the least: 7). "
+                        "Right at the first try: 6. Moves taken back: 1. Hints: 0."}
+                  : Box{"练习结果",
+                        "跟着递归走完了：一共走了7步（最少需要7步），其中6步一次走对，走错1次，"
+                        "看了0次提示。"};
+    EXPECT_EQ(last[1], summary);
+}
+
 // ---- Random positions ------------------------------------------------------------------------
 
 TEST_F(PracticeTest, RandomPositionsFromASeedAreLegalUnsolvedAndTheirLeastMovesTheHints) {
