@@ -5,7 +5,7 @@
 //
 // Usage: web_game_picture <discs>
 // Prints one line of JSON for the board before the first event and one after each event:
-//   {"note": the picture's one line, "" while a decomposition is pictured,
+//   {"note": the picture's one line, "" while a decomposition (or its finished tree) is pictured,
 //    "stack": [[frame name, frame description], ...] top call first,
 //    "tree": [[level from 1, name, state text, expanded, current], ...]}
 // The tree's calls come in the order a screen reader walks them, each before the calls it makes;
@@ -42,7 +42,7 @@ void printPicture(const GameState& s, const Words& words) {
                 ", " + jsonString(node.name) + ", " + jsonString(node.stateText) + ", " + expanded +
                 ", " + (node.state == CallState::AtWork ? "true" : "false") + "]";
     }
-    const std::string note = picture.frames.empty() ? words.callPictureNote : "";
+    const std::string note = picture.nodes.empty() ? words.callPictureNote : "";
     std::printf("{\"note\": %s, \"stack\": [%s], \"tree\": [%s]}\n", jsonString(note).c_str(),
                 stack.c_str(), tree.c_str());
 }

@@ -179,6 +179,40 @@ class Reading(PictureTest):
                     page.press(leave)  # the demonstration's run stopped after its first step
                 self.assertEqual(self.seen(), {"note": native[0]["note"], "stack": [], "tree": []})
 
+    def test_an_ended_decomposition_keeps_its_finished_tree(self):
+        # Every call finished with its moves and no frame on the stack, until a command changes
+        # the game: hiding and showing the panel, the text size and the hint leave it; 撤销 brings
+        # the last step back, 重做 the finished tree again, 重新加载 the note.
+        page = self.page
+        native = native_pictures(3)
+        finished = native[-1]
+        self.assertEqual((finished["note"], finished["stack"]), ("", []))
+        self.assertEqual([state for _, _, state, _, _ in finished["tree"]],
+                         ["已完成（7步）", "已完成（3步）", "已完成（1步）", "已完成（1步）",
+                          "已完成（3步）", "已完成（1步）", "已完成（1步）"])
+        self.show()
+        page.choose_discs(3)
+        for _ in range(1, len(native)):
+            page.press("F6")
+        page.answer()  # the congratulation
+        self.assertEqual(self.seen(), finished, "at the end")
+        page.press("F10")
+        self.show()
+        self.assertEqual(self.seen(), finished, "hidden and shown again")
+        page.click("放大")
+        self.assertEqual(self.seen(), finished, "larger text")
+        page.click("原始大小")
+        page.press("F12")
+        page.answer()
+        self.assertEqual(self.seen(), finished, "the hint")
+        page.press("Control+z")
+        self.assertEqual(self.seen(), native[-2], "撤销")
+        page.press("Control+y")
+        page.answer()
+        self.assertEqual(self.seen(), finished, "重做")
+        page.press("F2")
+        self.assertEqual(self.seen(), native[0], "重新加载")
+
 
 class GoingBack(PictureTest):
     def nine_events_into_three_discs(self):
