@@ -35,7 +35,7 @@ inline constexpr double kCallTreeRingWidth = 3;
 // The gaps between boxes, in lines of the boxes' text: across, between two boxes side by side,
 // and down, between a box and the calls it makes (a folded box's "…" stands in it).
 inline constexpr double kCallTreeGapAcross = 0.4;
-inline constexpr double kCallTreeGapDown = 0.7;
+inline constexpr double kCallTreeGapDown = 0.5;
 
 // The tree's size at `box`: `width` box widths across and `levels` levels down (as the game gives
 // them, see CallPicture), with its edge room on every side.
