@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include "call_picture_room.h"
 #include "page_language.h"
 #include "page_window.h"
+#include "window_design.h"
 
 namespace {
 
@@ -51,6 +53,54 @@ EMSCRIPTEN_KEEPALIVE void kestrom_open_address_moment() {
 
 EMSCRIPTEN_KEEPALIVE void kestrom_full_screen_changed() {
     window->fullScreenChanged();
+}
+
+// The recursion picture's room and its call tree's size in it, as the window has them
+// (call_picture_room.h): the page measures its boxes in its own font and asks here. Sizes in the
+// page's pixels.
+EMSCRIPTEN_KEEPALIVE double kestrom_call_tree_scale(double width, int levels, double boxWidth,
+                                                    double boxHeight, double line, double viewWidth,
+                                                    double viewHeight, double least) {
+    return kestrom::callTreeScale(float(width), levels, {boxWidth, boxHeight, line},
+                                  {viewWidth, viewHeight}, least);
+}
+
+// Across (`across` nonzero) or down: the tree's size, and where a box stands in it.
+EMSCRIPTEN_KEEPALIVE double kestrom_call_tree_size(int across, double width, int levels,
+                                                   double boxWidth, double boxHeight, double line) {
+    const kestrom::CallTreeSize size =
+        kestrom::callTreeSize(float(width), levels, {boxWidth, boxHeight, line});
+    return across ? size.width : size.height;
+}
+
+EMSCRIPTEN_KEEPALIVE double kestrom_call_box_place(int across, double x, int level, double boxWidth,
+                                                   double boxHeight, double line) {
+    const kestrom::CallBoxPlace place =
+        kestrom::callBoxPlace(float(x), level, {boxWidth, boxHeight, line});
+    return across ? place.left : place.top;
+}
+
+EMSCRIPTEN_KEEPALIVE double kestrom_call_tree_scroll(double scroll, double view, double from,
+                                                     double to, double keepFrom, double keepTo) {
+    return kestrom::callTreeScroll(scroll, view, from, to, keepFrom, keepTo);
+}
+
+// The panel's default room in a client area `clientWidth` wide, beside the board at its designed
+// width; `wholeTreeRoom` is the whole tree's of kWholeTreeDiscs discs at 100% text, with the
+// panel's margins.
+EMSCRIPTEN_KEEPALIVE double kestrom_call_picture_room(double clientWidth, double textRoom,
+                                                      double wholeTreeRoom) {
+    const double boardLeast = kestrom::kDesignedClientWidth / 15.0;  // twips at 96 dpi
+    return kestrom::defaultCallPictureRoom(clientWidth, boardLeast, textRoom, wholeTreeRoom,
+                                           textRoom);
+}
+
+// The whole tree of kWholeTreeDiscs discs across, with boxes `boxWidth` wide.
+EMSCRIPTEN_KEEPALIVE double kestrom_whole_call_tree_width(double boxWidth, double boxHeight,
+                                                          double line) {
+    return kestrom::callTreeSize(kestrom::wholeCallTreeWidth(), kestrom::wholeCallTreeLevels(),
+                                 {boxWidth, boxHeight, line})
+        .width;
 }
 
 }  // extern "C"

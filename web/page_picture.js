@@ -86,6 +86,9 @@ function kestromCallPicture(game, board) {
   // the call that made it), parentRow, state, folded, x, level, from and to (drawn places)}.
   const nodes = new Map();
   let extent = {width: 1, levels: 1};
+  // The tree's size the drawing fits: the largest it has had in this decomposition, so that the
+  // boxes keep their size as its calls open and close.
+  let fitExtent = {width: 1, levels: 1};
   let laidOut = null;  // the sizes of the last layout
 
   function groupOf(parent) {
@@ -191,11 +194,26 @@ function kestromCallPicture(game, board) {
   const widths = new Map();
   let boxFont = null;
   let treeFontSize = 16;
-  // The tree's room across, as last laid out; kept as it changes, never read in a step.
+  // The tree's room across and down, scroll bars included, as last laid out; kept as it changes,
+  // never read in a step.
   let room = 0;
+  let roomHeight = 0;
+  let inside = 0;  // across, without a scroll bar
   const measureRoom = () => {
-    room = panel.hidden ? 0 : treeView.clientWidth;
+    room = panel.hidden ? 0 : treeView.offsetWidth;
+    roomHeight = panel.hidden ? 0 : treeView.offsetHeight;
+    inside = panel.hidden ? 0 : treeView.clientWidth;
   };
+  // The tree's sizes and places, and the panel's room, as the game works them out for both homes
+  // (game/call_picture_room.h), in the page's pixels.
+  const ACROSS = 1, DOWN = 0;
+  const RING = 6;  // the keyboard's ring: its offset and width (see .call-box.keyed)
+  const treeSize = (across, ext, box) =>
+    Module._kestrom_call_tree_size(across, ext.width, ext.levels, box.width, box.height, box.line);
+  const boxPlace = (across, node, box) =>
+    Module._kestrom_call_box_place(across, node.x, node.level, box.width, box.height, box.line);
+  const textScale = () =>
+    parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--text-scale')) || 1;
   function textWidth(text) {
     const key = boxFont + '\n' + text;
     let w = widths.get(key);
@@ -223,42 +241,54 @@ function kestromCallPicture(game, board) {
   }
   let scrollFrame = 0;
 
-  // Every box is as wide as the widest text of the tree's boxes and three lines high; the boxes
-  // spread over the room of the panel, a readable width apart at least, and the tree scrolls
-  // where it is wider than its room.
+  // Every box is as wide as the widest text of the tree's boxes and three lines high, at the text
+  // size chosen where the tree fits its room, smaller where it does not, never below the text at
+  // 100%; beyond that the tree scrolls. A tree narrower than its room stands in its middle.
+  // The box at a font size, for its widest text; at another scale, the same scaled, so that the
+  // tree fits its room exactly as the game's fitting works it out.
+  function boxAt(fontSize, widest) {
+    const pad = fontSize * 0.4;
+    const line = fontSize * 1.2;
+    return {width: widest + 2 * pad + 2, height: 3 * line + pad + 2, line};
+  }
+  const scaled = (box, s) => ({width: box.width * s, height: box.height * s, line: box.line * s});
   function layOut() {
     if (!boxFont) {  // a style, not a layout, is worked out
       const style = getComputedStyle(tree);
+      tree.style.fontSize = '';
       boxFont = style.font || style.fontSize + ' ' + style.fontFamily;
       treeFontSize = parseFloat(style.fontSize) || 16;
     }
-    const fontSize = treeFontSize;
     let widest = 0;
     for (const node of nodes.values())
       for (const span of node.box.children)
         if (span.className !== 'call-fold') widest = Math.max(widest, textWidth(span.textContent));
-    const pad = fontSize * 0.4;
-    const boxWidth = Math.ceil(widest + 2 * pad + 2);
-    const lineHeight = fontSize * 1.2;
-    const boxHeight = Math.ceil(3 * lineHeight + 2 * pad * 0.5 + 2);
-    const gap = Math.ceil(fontSize * 0.5);
-    const unit = Math.max(boxWidth + gap, Math.min(room / extent.width, 1.8 * (boxWidth + gap)));
-    const levelHeight = boxHeight + Math.ceil(lineHeight * 1.3);
-    const width = Math.ceil(extent.width * unit);
-    const height = extent.levels * levelHeight;
-    const left = Math.max(0, (room - width) / 2);
-    laidOut = {boxWidth, boxHeight, unit, levelHeight, left};
-    tree.style.width = Math.max(width, room) + 'px';
+    const full = boxAt(treeFontSize, widest);
+    const least = Math.min(1, 1 / textScale());
+    const scale = Module._kestrom_call_tree_scale(fitExtent.width, fitExtent.levels, full.width,
+      full.height, full.line, room, roomHeight, least);
+    const box = scaled(full, scale);
+    const {width: boxWidth, height: boxHeight} = box;
+    const width = Math.ceil(treeSize(ACROSS, extent, box));
+    const height = Math.ceil(treeSize(DOWN, extent, box));
+    const left = Math.max(0, Math.floor((inside - treeSize(ACROSS, fitExtent, box)) / 2));
+    laidOut = {boxWidth, boxHeight, left, box, full, least, scale};
+    tree.style.fontSize = treeFontSize * scale + 'px';
+    tree.style.width = Math.max(left + width, inside) + 'px';
     tree.style.height = height + 'px';
-    lines.setAttribute('width', Math.max(width, room));
+    lines.setAttribute('width', Math.max(left + width, inside));
     lines.setAttribute('height', height);
+    // The stack above leaves the tree the room it needs to show it whole with its boxes at
+    // their least, where the panel has it, keeping at least its heading and two lines.
+    const need = Math.ceil(treeSize(DOWN, fitExtent, scaled(full, least)));
+    stackPart.style.maxHeight = 'min(50%, max(4em, calc(100% - ' + need + 'px - 2.6em)))';
     for (const node of nodes.values()) {
-      const to = {x: left + node.x * unit - boxWidth / 2, y: node.level * levelHeight + gap / 2};
-      const box = node.box.style;
-      box.width = boxWidth + 'px';
-      box.height = boxHeight + 'px';
-      box.left = to.x + 'px';
-      box.top = to.y + 'px';
+      const to = {x: left + boxPlace(ACROSS, node, box), y: boxPlace(DOWN, node, box)};
+      const style = node.box.style;
+      style.width = boxWidth + 'px';
+      style.height = boxHeight + 'px';
+      style.left = to.x + 'px';
+      style.top = to.y + 'px';
       // Where it is drawn now is where its movement starts; a new box comes out of the box of
       // the call that made it.
       const parent = nodes.get(node.parentRow);
@@ -266,6 +296,40 @@ function kestromCallPicture(game, board) {
       node.to = to;
     }
   }
+
+  // The panel's room across by default: what its text asks for, or the whole tree of four discs
+  // with its boxes' text at 100% where the window has room for it beside the board. A window
+  // held upright has the panel below the board, as wide as the board.
+  const upright = matchMedia('(max-aspect-ratio: 1/1), (max-width: 800px)');
+  const seenTexts = new Set(['tolvar', '(4,1,2,3)', '\u2713 15']);
+  let sizedFor = '';
+  function sizePanel() {
+    if (panel.hidden || upright.matches) {
+      panel.style.width = '';
+      return;
+    }
+    const scale = textScale();
+    const style = getComputedStyle(tree);
+    const drawnAt = tree.style.fontSize;
+    tree.style.fontSize = '';  // the tree's font at the text size, as the page's style sets it
+    const at100 = (parseFloat(style.fontSize) || 16) / scale;
+    tree.style.fontSize = drawnAt;
+    const key = [innerWidth, scale, at100, ...seenTexts].join('\n');
+    if (key === sizedFor) return;
+    sizedFor = key;
+    measuring.font = at100 + 'px ' + style.fontFamily;
+    let widest = 0;
+    for (const text of seenTexts) widest = Math.max(widest, measuring.measureText(text).width);
+    const box = boxAt(at100, widest);
+    const em = 12 * 4 / 3 * scale;  // the panel's text: 12pt at the text size
+    const textRoom = Math.min(26 * em, 0.3 * innerWidth);
+    const margins = em + 1;  // its padding of 0.5em each side and its border
+    const wholeTree = Module._kestrom_whole_call_tree_width(box.width, box.height, box.line);
+    panel.style.width = Math.floor(Module._kestrom_call_picture_room(innerWidth, textRoom,
+      Math.ceil(wholeTree + margins + 1))) + 'px';
+  }
+  addEventListener('resize', sizePanel);
+  upright.addEventListener('change', sizePanel);
 
   // Where node is drawn now, as the movement under way has brought it.
   function drawn(node) {
@@ -327,29 +391,42 @@ function kestromCallPicture(game, board) {
     }
   }
 
-  // Scrolls the tree so that node's box, in its place, is in view.
+  // Scrolls the tree so that `whole` (left, top, right, bottom), or where it is larger than the
+  // view `kept`, is in view, with the keyboard's ring.
+  function scrollToShow(whole, kept) {
+    const view = [treeView.clientWidth, treeView.clientHeight];
+    const scroll = (at, along) => Module._kestrom_call_tree_scroll(at, view[along],
+      whole[along] - RING, whole[along + 2] + RING, kept[along] - RING, kept[along + 2] + RING);
+    treeView.scrollLeft = scroll(treeView.scrollLeft, 0);
+    treeView.scrollTop = scroll(treeView.scrollTop, 1);
+  }
+  const placed = (node) => [node.to.x, node.to.y, node.to.x + laidOut.boxWidth,
+    node.to.y + laidOut.boxHeight];
   function showBox(node) {
     if (!node.to || !laidOut) return;
-    const {boxWidth, boxHeight, unit} = laidOut;
-    const margin = (unit - boxWidth) / 2 + 4;
-    const {x, y} = node.to;
-    const view = {left: treeView.scrollLeft, top: treeView.scrollTop,
-      width: treeView.clientWidth, height: treeView.clientHeight};
-    if (x - margin < view.left) treeView.scrollLeft = x - margin;
-    else if (x + boxWidth + margin > view.left + view.width)
-      treeView.scrollLeft = x + boxWidth + margin - view.width;
-    if (y - margin < view.top) treeView.scrollTop = y - margin;
-    else if (y + boxHeight + margin > view.top + view.height)
-      treeView.scrollTop = y + boxHeight + margin - view.height;
+    scrollToShow(placed(node), placed(node));
   }
 
-  // The call at work stays in view by itself: the tree scrolls to its box, the stack to its
-  // frame, the last.
+  // The path from the top call to the call at work stays in view by itself, or where it is too
+  // long for the view, the call at work with as much of the path as fits; the stack scrolls to
+  // its frame, the last.
   function keepCallAtWorkInView() {
     scrollFrame = 0;
     if (panel.hidden || !laidOut) return;
     const atWork = [...nodes.values()].find((n) => n.state === AT_WORK);
-    if (atWork) showBox(atWork);
+    if (atWork && atWork.to) {
+      const kept = placed(atWork);
+      const path = kept.slice();
+      for (let n = nodes.get(atWork.parentRow); n && n.to; n = nodes.get(n.parentRow)) {
+        const [l, t, r, b] = placed(n);
+        path[0] = Math.min(path[0], l);
+        path[1] = Math.min(path[1], t);
+        path[2] = Math.max(path[2], r);
+        path[3] = Math.max(path[3], b);
+        if (n.parentRow === 0) break;
+      }
+      scrollToShow(path, kept);
+    }
     // The stack to its last frame that stays: frames going below it fold away.
     if (frames.length) {
       const last = frames[frames.length - 1].item.getBoundingClientRect();
@@ -416,14 +493,18 @@ function kestromCallPicture(game, board) {
     e.preventDefault();  // the keys walk the tree, not scroll the page
     setKeyRow(to);
   });
-  // The room of the panel changed across (the window, the text size): laid out again, at once.
-  // Only its height changed (the stack above grew): the boxes keep their places and their
-  // movement, and the call at work is kept in view.
+  // The room of the panel changed across (the window, the text size), or down so that the tree
+  // no longer fits its boxes' size: laid out again, at once. Otherwise (the stack above grew) the
+  // boxes keep their places and their movement, and the call at work is kept in view.
   new ResizeObserver(() => {
-    const was = room;
+    const was = room, wasInside = inside;
     measureRoom();
     if (panel.hidden || !nodes.size) return;
-    if (room !== was) changed(0);
+    // Less room down changes the boxes only where the tree no longer fits at their size.
+    const rescales = laidOut && laidOut.scale !== Module._kestrom_call_tree_scale(
+      fitExtent.width, fitExtent.levels, laidOut.full.width, laidOut.full.height,
+      laidOut.full.line, room, roomHeight, laidOut.least);
+    if (room !== was || inside !== wasInside || rescales) changed(0);
     else if (!scrollFrame) scrollFrame = requestAnimationFrame(keepCallAtWorkInView);
   }).observe(treeView);
 
@@ -431,6 +512,7 @@ function kestromCallPicture(game, board) {
     // The board's text size or faces changed: the boxes are measured again.
     fontChanged() {
       boxFont = null;
+      sizePanel();
       measureRoom();  // the board's text size has laid the page out already
       if (nodes.size) changed(0);
     },
@@ -449,6 +531,7 @@ function kestromCallPicture(game, board) {
         if (panel.hidden === !shown) return;
         panel.hidden = !shown;
         if (!shown) forget();
+        sizePanel();
         board.measureClient();  // the board is laid out in the room left to it, at once
         measureRoom();
         if (shown) changed(0);
@@ -507,6 +590,11 @@ function kestromCallPicture(game, board) {
         head.textContent = open > 0 ? name.slice(0, open) : name;
         args.textContent = open > 0 ? name.slice(open) : '';
         sign.textContent = state === FINISHED ? '\u2713 ' + moves : stateText;
+        // A state's word not seen yet may ask the panel for more room by default.
+        if (state !== FINISHED && !seenTexts.has(stateText)) {
+          seenTexts.add(stateText);
+          sizePanel();
+        }
         Object.assign(node, {state, folded, x, level});
         showExpanded(node);
         changed(milliseconds);
@@ -530,7 +618,11 @@ function kestromCallPicture(game, board) {
       },
       setCallTreeExtent(width, levels, milliseconds) {
         newEvent();
+        // A new tree starts from its own size; the same tree keeps the largest it has had.
+        const newTree = !nodes.size || width <= 0;
         extent = {width: Math.max(width, 1), levels: Math.max(levels, 1)};
+        fitExtent = newTree ? extent : {width: Math.max(fitExtent.width, extent.width),
+          levels: Math.max(fitExtent.levels, extent.levels)};
         changed(milliseconds);
       },
     },

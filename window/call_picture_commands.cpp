@@ -67,8 +67,8 @@ void MainWindow::placeCallPicture() {
         return;
     }
     const QWidget* client = controls_.client;
-    const int width = std::clamp(client->width() - boardLeast_, CallPicturePanel::kLeastWidth,
-                                 CallPicturePanel::wantedWidth(settings_.textSize));
+    const int width =
+        CallPicturePanel::defaultWidth(client->width(), boardLeast_, settings_.textSize);
     picture_->setGeometry(client->width() - width, 0, width, client->height());
     picture_->raise();
     if (practiceLine_) practiceLine_->leaveRight(width);

@@ -3,17 +3,20 @@
 #include "call_picture_panel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "call_frame_delegate.h"
+#include "call_picture_room.h"
 #include "call_stack_model.h"
 #include "call_tree_accessible.h"
 #include "call_tree_view.h"
@@ -119,8 +122,32 @@ CallPicturePanel::CallPicturePanel(QWidget* parent, const Words& words,
     setTextSize(kNormalTextSize);
 }
 
-int CallPicturePanel::wantedWidth(int percent) {
+namespace {
+
+// The room the panel's text asks for at `percent`.
+int textRoom(int percent) {
     return 330 * percent / 100;
+}
+
+// The room of the whole tree of kWholeTreeDiscs discs with its boxes' text at 100%, with the
+// panel's margins and the frame of the tree's room round it.
+int wholeTreeRoom() {
+    const QStyle* style = QApplication::style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                        style->pixelMetric(QStyle::PM_LayoutRightMargin) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return CallTreeView::wholeTreeWidth(songFont(kCaptionPoints, false)) + margins;
+}
+
+}  // namespace
+
+int CallPicturePanel::wantedWidth(int percent) {
+    return std::max(textRoom(percent), wholeTreeRoom());
+}
+
+int CallPicturePanel::defaultWidth(int clientWidth, int boardLeast, int percent) {
+    return int(std::floor(defaultCallPictureRoom(clientWidth, boardLeast, textRoom(percent),
+                                                 wholeTreeRoom(), kLeastWidth)));
 }
 
 void CallPicturePanel::setTextSize(int percent) {
@@ -128,7 +155,7 @@ void CallPicturePanel::setTextSize(int percent) {
     for (QLabel* h : {stackHeading_, treeHeading_}) h->setFont(songFont(points, true));
     stack_->setFont(songFont(points, false));
     note_->setFont(songFont(points, false));
-    tree_->setBaseFont(songFont(points, false));
+    tree_->setBaseFont(songFont(points, false), double(kNormalTextSize) / percent);
     fitStack(true);
 }
 
@@ -215,8 +242,9 @@ void CallPicturePanel::updateArrivingFrames() {
 }
 
 // The stack takes the height of its frames, up to a share of the panel that leaves the tree room
-// for a few levels; beyond that it scrolls, keeping the call at work in view. It does not shrink
-// while frames stand in it: a tree that moved up and down at every step would be hard to follow.
+// for a few levels, and less where the tree needs more to be seen whole with its boxes' text at
+// 100%; beyond that it scrolls, keeping the call at work in view. It does not shrink while frames
+// stand in it: a tree that moved up and down at every step would be hard to follow.
 void CallPicturePanel::fitStack(bool remeasure) {
     const int rows = frames_->rowCount();
     const int known = remeasure ? 0 : std::min(rows, int(frameHeights_.size()));
@@ -225,7 +253,7 @@ void CallPicturePanel::fitStack(bool remeasure) {
         frameHeights_[std::size_t(row)] = stack_->sizeHintForRow(row);
     int height = 2 * stack_->frameWidth();
     for (const int h : frameHeights_) height += h;
-    const int room = this->height() * 11 / 20;
+    const int room = stackRoom();
     const int wanted = std::min(height, room);
     stackHeight_ = remeasure || rows == 0 ? wanted : std::min(room, std::max(stackHeight_, wanted));
     stack_->setFixedHeight(stackHeight_);
@@ -237,6 +265,17 @@ void CallPicturePanel::fitStack(bool remeasure) {
     else if (rows > 0)
         stack_->scrollTo(frames_->index(rows - 1));
     stackToFit_ = false;
+}
+
+int CallPicturePanel::stackRoom() const {
+    const QMargins margins = layout()->contentsMargins();
+    const int fixed = margins.top() + margins.bottom() + 3 * layout()->spacing() +
+                      stackHeading_->sizeHint().height() + treeHeading_->sizeHint().height();
+    const int leftByTree = height() - fixed - tree_->leastHeight();
+    // The call at work's name and the step under way, at least, where a tree too deep for the
+    // panel's height would leave less: that tree scrolls anyway.
+    const int least = 2 * QFontMetrics(stack_->font()).lineSpacing() + 4 * stack_->frameWidth();
+    return std::min(height() * 11 / 20, std::max(least, leftByTree));
 }
 
 void CallPicturePanel::resizeEvent(QResizeEvent* event) {
@@ -288,6 +327,12 @@ void CallPicturePanel::setFrame(int depth, const CallFrame& frame) {
 }
 
 void CallPicturePanel::settle() {
+    // The tree, gone deeper, asks for more room below the stack.
+    if (const int least = tree_->leastHeight(); least != treeLeast_) {
+        treeLeast_ = least;
+        stackToFit_ = true;
+    }
+    if (movement_.state() != QAbstractAnimation::Running) tree_->keepPathInView();
     if (!stackToFit_) return;
     stackToFit_ = false;
     fitStack();

@@ -46,9 +46,14 @@ class CallPicturePanel : public QWidget {
     // Gives the headings, the frames, the boxes and the note their size at `percent`.
     void setTextSize(int percent);
 
-    // The width it asks for at `percent`, and the least it takes, in pixels.
+    // The width it asks for at `percent`: the room its text asks for, or the room of the whole
+    // tree of kWholeTreeDiscs discs with its boxes' text at 100% where that is more; and the
+    // least it takes, in pixels.
     static int wantedWidth(int percent);
     static constexpr int kLeastWidth = 200;
+    // The width it takes by default (see defaultCallPictureRoom in game/call_picture_room.h)
+    // beside a board that needs `boardLeast` of a client area `clientWidth` wide, at `percent`.
+    static int defaultWidth(int clientWidth, int boardLeast, int percent);
 
     // Puts everything in its place at once.
     void land();
@@ -66,6 +71,8 @@ class CallPicturePanel : public QWidget {
     // measures each frame again (its font or width changed); otherwise the heights kept from
     // when each frame was told serve.
     void fitStack(bool remeasure = false);
+    // The most height the stack takes now.
+    int stackRoom() const;
     // A change comes: the first of a step starts a movement from where everything is drawn.
     void change();
     double arrival(int row) const;
@@ -98,11 +105,12 @@ class CallPicturePanel : public QWidget {
         QImage picture;  // as it was drawn last
         int height;      // as it was measured
     };
-    std::vector<Leaving> leaving_;  // frames that left in this movement
-    int leavingTop_ = 0;            // where the first of them stood, unscrolled
+    std::vector<Leaving> leaving_;   // frames that left in this movement
+    int leavingTop_ = 0;             // where the first of them stood, unscrolled
     std::vector<int> frameHeights_;  // each frame's height as last measured, by depth
     int stackHeight_ = 0;            // the height the stack keeps
     bool stackToFit_ = false;        // frames came, went or changed height since it was fitted
+    int treeLeast_ = 0;              // the height the tree asked for when the stack was fitted
 };
 
 }  // namespace kestrom

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "call_frame_delegate.h"
+#include "call_picture.h"
 #include "call_tree_accessible.h"
 #include "laid_out_text.h"
 
@@ -19,20 +20,30 @@ namespace kestrom {
 
 namespace {
 
-// The least the tree's text shrinks to, against the text size, before the tree scrolls instead.
-constexpr double kLeastScale = 0.75;
-// A box takes this share of a box width across, leaving a gap to its neighbour.
-constexpr double kBoxShare = 0.88;
-
-// The widest second line a name can have: "(10,1,2,3)" for ten discs.
-const QString kWidestCall = QStringLiteral("(10,1,2,3)");
-
+// The boxes' lines stand this many ems apart: their texts are Latin letters, digits and signs,
+// which need less room than the font's line, made for Chinese.
+constexpr double kLinePitch = 1.15;
 // A call's name in two lines, "tolvar" over "(1,1,2,3)", where it has an opening bracket.
 std::pair<QString, QString> nameLines(const std::string& name) {
     const QString text = QString::fromStdString(name);
     const qsizetype bracket = text.indexOf(u'(');
     if (bracket <= 0) return {text, QString()};
     return {text.left(bracket), text.mid(bracket)};
+}
+
+// The sign on a box's third line: its state, and for a finished call the moves it made.
+QString stateSign(const CallNode& n) {
+    switch (n.state) {
+        case CallState::NotYetCalled:
+            return QString();
+        case CallState::Open:
+            return QStringLiteral("…");
+        case CallState::AtWork:
+            return QStringLiteral("▶");
+        case CallState::Finished:
+            return QStringLiteral("✓%1").arg(n.moves);
+    }
+    return QString();
 }
 
 double eased(double t) {
@@ -96,11 +107,15 @@ void CallTreeView::setNode(const CallNode& node) {
                                QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&event);
     }
-    // Every call's name begins alike ("tolvar"): only a beginning not seen yet can widen the boxes.
-    if (const QString first = nameLines(node.name).first; !firstLines_.contains(first)) {
-        firstLines_.insert(first);
-        fit();
-    }
+    // Most steps bring no line a box has not shown yet: only a new one can widen the boxes.
+    const auto [first, second] = nameLines(node.name);
+    bool widens = false;
+    for (const QString& line : {first, second, stateSign(node)})
+        if (!lines_.contains(line)) {
+            lines_.insert(line);
+            widens = true;
+        }
+    if (widens) fit();
     update();
 }
 
@@ -122,7 +137,7 @@ void CallTreeView::removeNode(int row) {
             leaving_.push_back({box.picture, drawnPlace(box), box.node.parentRow});
         boxes_.erase(gone);
     }
-    if (boxes_.empty()) firstLines_.clear();  // a new tree, perhaps in another language
+    if (boxes_.empty()) lines_.clear();  // a new tree, perhaps in another language
     if (id != accessible_.end()) {
         QAccessible::deleteAccessibleInterface(id->second);
         accessible_.erase(id);
@@ -133,12 +148,25 @@ void CallTreeView::removeNode(int row) {
 void CallTreeView::setExtent(float width, int levels) {
     width_ = width;
     levels_ = levels;
+    // A new tree starts from its own size; the same tree keeps the largest it has had.
+    const bool newTree = boxes_.empty() || width <= 0;
+    fitWidth_ = newTree ? width : std::max(fitWidth_, width);
+    fitLevels_ = newTree ? levels : std::max(fitLevels_, levels);
     fit();
 }
 
-void CallTreeView::setBaseFont(const QFont& font) {
+void CallTreeView::setBaseFont(const QFont& font, double least) {
     baseFont_ = font;
+    least_ = least;
     fit();
+}
+
+int CallTreeView::leastHeight() const {
+    if (fitLevels_ <= 0) return 0;
+    QFont f = baseFont_;
+    f.setPointSizeF(baseFont_.pointSizeF() * least_);
+    const double drawn = callTreeSize(fitWidth_, fitLevels_, measuredBox(f)).height;
+    return int(std::ceil(drawn)) + 2 * area_->frameWidth();
 }
 
 void CallTreeView::startMove() {
@@ -155,7 +183,7 @@ void CallTreeView::setProgress(double progress) {
     if (ends || progress_ >= 1) {
         for (auto& [row, box] : boxes_) box.arriving = false;
         leaving_.clear();
-        if (const int atWork = atWorkRow()) showBox(atWork);
+        keepPathInView();
     }
     update();
 }
@@ -191,11 +219,10 @@ QPointF CallTreeView::drawnPlace(const Box& box) const {
 }
 
 QRect CallTreeView::boxAt(QPointF place) const {
-    const double margin = boxHeight_ / 6.0;
-    const double centre = margin + place.x() * unit_;
-    const double top = margin + place.y() * levelHeight_;
-    return QRect(int(std::lround(centre - boxWidth_ / 2.0)), int(std::lround(top)), boxWidth_,
-                 boxHeight_);
+    const CallBoxPlace at = callBoxPlace(float(place.x()), 0, box_);
+    const double top = at.top + place.y() * (box_.height + kCallTreeGapDown * box_.line);
+    return QRect(int(std::lround(at.left)), int(std::lround(top)), int(box_.width),
+                 int(box_.height));
 }
 
 QRect CallTreeView::drawnBox(int row) const {
@@ -220,42 +247,75 @@ QRect CallTreeView::placedBox(int row) const {
     return at == boxes_.end() ? QRect() : boxAt(QPointF(at->second.node.x, at->second.node.level));
 }
 
+CallBoxSize CallTreeView::measuredBox(const QFont& f) const {
+    return boxIn(f, lines_, &advances_);
+}
+
+CallBoxSize CallTreeView::boxIn(const QFont& f, const QSet<QString>& lines,
+                                QHash<QString, int>* advances) {
+    const QFontMetricsF m(f);
+    // The widths of the lines, measured once in each font: most steps bring no new line.
+    const QString font = f.key() + QLatin1Char('\n');
+    double text = 0;
+    for (const QString& line : lines) {
+        auto measure = [&] { return int(std::ceil(m.horizontalAdvance(line))); };
+        text = std::max(
+            text, double(advances ? keptFor(*advances, font + line, 4000, measure) : measure()));
+    }
+    const double em = f.pointSizeF() * m.fontDpi() / 72.0;
+    const double line = std::round(kLinePitch * em);
+    const double across = std::ceil(0.4 * em), down = std::ceil(0.12 * em);
+    return {text + 2 * across, 3 * line + 2 * down, line};
+}
+
+int CallTreeView::wholeTreeWidth(const QFont& font) {
+    // The widest lines of a tree of kWholeTreeDiscs discs: its calls' names and its top call's
+    // moves.
+    const QSet<QString> lines{QStringLiteral("tolvar"),
+                              QStringLiteral("(%1,1,2,3)").arg(kWholeTreeDiscs),
+                              QStringLiteral("✓%1").arg((1 << kWholeTreeDiscs) - 1)};
+    const CallBoxSize box = boxIn(font, lines, nullptr);
+    return int(std::ceil(callTreeSize(wholeCallTreeWidth(), wholeCallTreeLevels(), box).width));
+}
+
 void CallTreeView::fit() {
-    auto boxSizes = [this](const QFont& f, int& width, int& height) {
-        const QFontMetrics m(f);
-        // The widths of the names, measured once in each font: most steps bring no new name.
-        const QString font = f.key() + QLatin1Char('\n');
-        auto advance = [&](const QString& text) {
-            return keptFor(advances_, font + text, 4000, [&] { return m.horizontalAdvance(text); });
-        };
-        int text = advance(kWidestCall);
-        for (const QString& first : firstLines_) text = std::max(text, advance(first));
-        const int pad = std::max(2, m.height() / 4);
-        width = text + 2 * pad;
-        height = 3 * m.lineSpacing() + 2 * pad;
-    };
-    int width = 0, height = 0;
-    boxSizes(baseFont_, width, height);
-    const double natural = (width_ + 0.3) * width / kBoxShare;
-    const double room = area_->viewport()->width();
-    const double scale = std::clamp(room / std::max(1.0, natural), kLeastScale, 1.0);
+    const QSize room = area_->maximumViewportSize();
+    const CallTreeSize view{double(room.width()), double(room.height())};
+    double scale = callTreeScale(fitWidth_, fitLevels_, measuredBox(baseFont_), view, least_);
+    // The boxes measured in the font of that scale may come out a pixel wider than a scaled box:
+    // a little smaller then, down to the least.
     QFont f = baseFont_;
-    f.setPointSizeF(baseFont_.pointSizeF() * scale);
-    const int wasWidth = boxWidth_, wasHeight = boxHeight_;
-    boxSizes(f, boxWidth_, boxHeight_);
-    if (f != font() || boxWidth_ != wasWidth || boxHeight_ != wasHeight) ++look_;
+    for (int tries = 0;; ++tries) {
+        f.setPointSizeF(baseFont_.pointSizeF() * scale);
+        const CallTreeSize drawn = callTreeSize(fitWidth_, fitLevels_, measuredBox(f));
+        if (tries == 4 || scale <= least_ ||
+            (drawn.width <= view.width && drawn.height <= view.height))
+            break;
+        scale = std::max(least_, scale * 0.98);
+    }
+    const CallBoxSize was = box_;
+    box_ = measuredBox(f);
+    if (f != font() || box_.width != was.width || box_.height != was.height) ++look_;
     setFont(f);
-    unit_ = boxWidth_ / kBoxShare;
-    levelHeight_ = boxHeight_ + QFontMetrics(f).lineSpacing() * 1.3;
-    const int drawnWidth = int(std::ceil((width_ + 0.3) * unit_));
-    const int drawnHeight = int(std::ceil(levels_ * levelHeight_ + boxHeight_ / 3.0));
-    resize(std::max(drawnWidth, area_->viewport()->width()),
-           std::max(drawnHeight, area_->viewport()->height()));
+    // The tree stands at the left of its room, where it stays as its calls open and close.
+    const CallTreeSize tree = callTreeSize(width_, levels_, box_);
+    resize(std::max(int(std::ceil(tree.width)), area_->viewport()->width()),
+           std::max(int(std::ceil(tree.height)), area_->viewport()->height()));
     setProgress(progress_);
 }
 
 bool CallTreeView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_->viewport() && event->type() == QEvent::Resize) fit();
+    if (watched == area_->viewport() && event->type() == QEvent::Resize) {
+        fit();
+        // The scroll area sets its scroll bars' ranges for the new room after this: the path is
+        // brought into view once it has.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (progress_ >= 1) keepPathInView();
+            },
+            Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -326,9 +386,9 @@ void CallTreeView::setCurrent(int row) {
     current_ = row;
     showBox(row);
     if (const QAccessible::Id id = accessibleItem(row); QAccessible::isActive()) {
-        QAccessibleEvent event(id ? QAccessible::accessibleInterface(id)
-                                  : CallTreeAccessible::item(this, row),
-                               QAccessible::Focus);
+        QAccessibleEvent event(
+            id ? QAccessible::accessibleInterface(id) : CallTreeAccessible::item(this, row),
+            QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
     update();
@@ -336,7 +396,34 @@ void CallTreeView::setCurrent(int row) {
 
 void CallTreeView::showBox(int row) {
     const QRect r = placedBox(row);
-    area_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
+    scrollToShow(r, r);
+}
+
+void CallTreeView::keepPathInView() {
+    const int atWork = atWorkRow();
+    if (!atWork) return;
+    const QRect kept = placedBox(atWork);
+    QRect path = kept;
+    for (auto at = boxes_.find(boxes_.at(atWork).node.parentRow); at != boxes_.end();
+         at = boxes_.find(at->second.node.parentRow)) {
+        path |= placedBox(at->first);
+        if (at->second.node.parentRow == at->first) break;
+    }
+    scrollToShow(path, kept);
+}
+
+void CallTreeView::scrollToShow(const QRect& whole, const QRect& kept) {
+    // The keyboard's ring round a box is shown with it.
+    const int ring = int(std::ceil(kCallTreeRingOffset + kCallTreeRingWidth));
+    const QRect w = whole.adjusted(-ring, -ring, ring, ring);
+    const QRect k = kept.adjusted(-ring, -ring, ring, ring);
+    const QSize view = area_->viewport()->size();
+    QScrollBar* across = area_->horizontalScrollBar();
+    QScrollBar* down = area_->verticalScrollBar();
+    across->setValue(int(std::lround(callTreeScroll(across->value(), view.width(), w.left(),
+                                                    w.right() + 1, k.left(), k.right() + 1))));
+    down->setValue(int(std::lround(callTreeScroll(down->value(), view.height(), w.top(),
+                                                  w.bottom() + 1, k.top(), k.bottom() + 1))));
 }
 
 void CallTreeView::paintEvent(QPaintEvent* event) {
@@ -361,7 +448,7 @@ void CallTreeView::paintEvent(QPaintEvent* event) {
     p.setOpacity(1 - progress_);
     for (const Leaving& box : leaving_)
         drawInBands(p, goingBox(box).topLeft() - QPoint(edge, edge), box.picture);
-    const int below = QFontMetrics(font()).lineSpacing();  // a folded box's "…"
+    const int below = int(std::ceil(kCallTreeGapDown * box_.line));  // a folded box's "…"
     const qreal ratio = devicePixelRatioF();
     QString look;
     for (auto& [row, box] : boxes_) {
@@ -370,9 +457,9 @@ void CallTreeView::paintEvent(QPaintEvent* event) {
         if (box.picture.isNull() || box.pictureLook != look_ ||
             box.picture.devicePixelRatio() != ratio) {
             if (look.isEmpty())
-                look = font().key() + QLatin1Char('@') + QString::number(ratio) +
-                       QLatin1Char(' ') + QString::number(boxWidth_) + QLatin1Char('x') +
-                       QString::number(boxHeight_) + QLatin1Char('\n');
+                look = font().key() + QLatin1Char('@') + QString::number(ratio) + QLatin1Char(' ') +
+                       QString::number(box_.width) + QLatin1Char('x') +
+                       QString::number(box_.height) + QLatin1Char('\n');
             box.picture = boxPicture(box.node, look, edge, below);
             box.pictureLook = look_;
         }
@@ -383,8 +470,8 @@ void CallTreeView::paintEvent(QPaintEvent* event) {
     if (const auto at = boxes_.find(current_); hasFocus() && at != boxes_.end()) {
         p.setOpacity(1.0);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
-        const int out = std::max(3, boxHeight_ / 12);
+        p.setPen(QPen(palette().color(QPalette::Highlight), kCallTreeRingWidth));
+        const double out = kCallTreeRingOffset + kCallTreeRingWidth / 2;
         p.drawRect(QRectF(boxAt(drawnPlace(at->second))).adjusted(-out, -out, out, out));
     }
 }
@@ -400,7 +487,8 @@ const QImage& CallTreeView::boxPicture(const CallNode& n, const QString& look, i
                         QString::number(n.moves);
     if (const QImage* kept = boxPictures_.find(key)) return *kept;
     const qreal ratio = devicePixelRatioF();
-    const QSize size(boxWidth_ + 2 * edge, boxHeight_ + 2 * edge + (n.folded ? below : 0));
+    const QSize size(int(box_.width) + 2 * edge,
+                     int(box_.height) + 2 * edge + (n.folded ? below : 0));
     QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -408,15 +496,13 @@ const QImage& CallTreeView::boxPicture(const CallNode& n, const QString& look, i
         QPainter on(&picture);
         on.setRenderHint(QPainter::Antialiasing);
         on.setFont(font());
-        drawBox(on, n, QRect(edge, edge, boxWidth_, boxHeight_));
+        drawBox(on, n, QRect(edge, edge, int(box_.width), int(box_.height)));
     }
     return boxPictures_.keep(key, picture);
 }
 
 void CallTreeView::drawBox(QPainter& p, const CallNode& n, QRect r) const {
-    const QFontMetrics m(font());
     QColor fill(255, 255, 255), ink(0, 0, 0), edge(0, 0, 0);
-    QString sign;
     Qt::PenStyle line = Qt::SolidLine;
     int thickness = 1;
     switch (n.state) {
@@ -427,34 +513,33 @@ void CallTreeView::drawBox(QPainter& p, const CallNode& n, QRect r) const {
             break;
         case CallState::Open:
             fill = QColor(255, 238, 160);
-            sign = QStringLiteral("…");
             break;
         case CallState::AtWork:
             fill = CallFrameDelegate::atWorkColour();
             thickness = 3;
-            sign = QStringLiteral("▶");
             break;
         case CallState::Finished:
             fill = QColor(226, 244, 226);
             ink = QColor(0, 90, 0);
-            sign = QStringLiteral("✓%1").arg(n.moves);
             break;
     }
     p.setPen(QPen(edge, thickness, line));
     p.setBrush(fill);
     p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
     const auto [first, second] = nameLines(n.name);
-    const int pad = (r.height() - 3 * m.lineSpacing()) / 2;
-    QRect text = r.adjusted(0, pad, 0, 0);
-    text.setHeight(m.lineSpacing());
+    const int pitch = int(box_.line);
+    QRect text = r.adjusted(0, (r.height() - 3 * pitch) / 2, 0, 0);
+    text.setHeight(pitch);
     p.setPen(ink);
-    for (const QString& l : {first, second, sign}) {
+    for (const QString& l : {first, second, stateSign(n)}) {
         drawCentred(p, text, l);
-        text.translate(0, m.lineSpacing());
+        text.translate(0, pitch);
     }
     if (n.folded) {
         p.setPen(QColor(60, 60, 60));
-        drawCentred(p, QRect(r.left(), r.bottom() + 1, r.width(), m.lineSpacing()),
+        drawCentred(p,
+                    QRect(r.left(), r.bottom() + 1, r.width(),
+                          int(std::ceil(kCallTreeGapDown * box_.line))),
                     QStringLiteral("…"));
     }
 }

@@ -5,9 +5,10 @@
 // its discs' marks, finished with a tick and its moves; a folded box has "…" under it.
 //
 // The game gives each box its place in box widths across and levels down; the tree is drawn as
-// large as the text size asks while it fits, smaller down to a readable least size, and beyond
-// that it scrolls (it stands in a QScrollArea), keeping the call at work in view. Boxes move from
-// where they were drawn to their new places as the panel's movement goes (see setProgress).
+// large as the text size asks while it fits its room, smaller down to the boxes' text at 100%
+// (see call_picture_room.h), and beyond that it scrolls (it stands in a QScrollArea), keeping the
+// path from the top call to the call at work in view. Boxes move from where they were drawn to
+// their new places as the panel's movement goes (see setProgress).
 
 #include <QAccessible>
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "call_picture_parts.h"
+#include "call_picture_room.h"
 #include "kept_pictures.h"
 #include "laid_out_text.h"
 
@@ -35,8 +37,20 @@ class CallTreeView : public QWidget {
     void setNode(const CallNode& node);
     void removeNode(int row);
     void setExtent(float width, int levels);
-    // The font of the boxes at full size; smaller only where the tree needs it to fit.
-    void setBaseFont(const QFont& font);
+    // The font of the boxes at the text size chosen, and the scale of the text at 100% against
+    // it: the boxes are drawn smaller only where the tree needs it to fit, never below that.
+    void setBaseFont(const QFont& font, double least);
+    // The height the tree's room needs to show the tree of this decomposition, as deep as it has
+    // gone, with its boxes at their least: the panel above it leaves it that much where it can.
+    int leastHeight() const;
+    // The size of a box of the tree as drawn now, with the height of a line of its text.
+    CallBoxSize boxSize() const { return box_; }
+    // The width of the whole tree of kWholeTreeDiscs discs, its edge room included, with its
+    // boxes in `font`: the room the panel makes for it by default.
+    static int wholeTreeWidth(const QFont& font);
+    // Scrolls the tree so that the path from the top call to the call at work is in view, or
+    // where it is too long for the view, the call at work and as much of the path as fits.
+    void keepPathInView();
 
     // A new movement starts: boxes set from now on go from where they are drawn now.
     void startMove();
@@ -47,7 +61,7 @@ class CallTreeView : public QWidget {
     std::vector<int> rows() const;  // every box, a call before the calls it makes
     const CallNode* node(int row) const;
     std::vector<int> children(int row) const;
-    int atWorkRow() const;           // 0 when no call is at work
+    int atWorkRow() const;  // 0 when no call is at work
     // The box the keyboard is on, 0 when none: the arrow keys move it along the tree, Enter or
     // Space goes back to its call as a click does.
     int currentRow() const { return current_; }
@@ -80,16 +94,22 @@ class CallTreeView : public QWidget {
     };
     QPointF drawnPlace(const Box& box) const;
     QRect boxAt(QPointF place) const;
-    // Fits the drawing to the room and its font to the drawing, then keeps the call at work in
-    // view.
+    // Fits the drawing to the room and its font to the drawing, then keeps the path to the call
+    // at work in view.
     void fit();
-    const QImage& boxPicture(const CallNode& node, const QString& look, int edge,
-                             int below) const;
+    // A box's size in font `f`, for the texts its boxes have shown.
+    CallBoxSize measuredBox(const QFont& f) const;
+    // A box's size in font `f` for `lines`, their widths kept in `advances` where given.
+    static CallBoxSize boxIn(const QFont& f, const QSet<QString>& lines,
+                             QHash<QString, int>* advances);
+    const QImage& boxPicture(const CallNode& node, const QString& look, int edge, int below) const;
     void drawBox(QPainter& p, const CallNode& node, QRect r) const;
     // Puts the keyboard on box `row`, keeps it in view and tells a screen reader.
     void setCurrent(int row);
-    // Scrolls the tree so that box `row`, in its place, is in view.
+    // Scrolls the tree so that box `row`, in its place, is in view with its ring.
     void showBox(int row);
+    // Scrolls so that `whole`, or where it is too large for the view `kept`, is in view.
+    void scrollToShow(const QRect& whole, const QRect& kept);
     // Draws `text` centred in `r`, laid out once for the tree's font and kept: the boxes' few
     // texts are drawn again at every frame of a movement.
     void drawCentred(QPainter& p, const QRect& r, const QString& text) const;
@@ -107,17 +127,20 @@ class CallTreeView : public QWidget {
     std::map<int, QAccessible::Id> accessible_;
     float width_ = 0;
     int levels_ = 0;
+    // The tree's size the drawing fits: the largest it has had in this decomposition, so that
+    // the boxes keep their size as its calls open and close.
+    float fitWidth_ = 0;
+    int fitLevels_ = 0;
     QFont baseFont_;
+    double least_ = 1;  // the least scale of baseFont_
     int current_ = 0;
     double progress_ = 1;
-    double unit_ = 1;  // pixels per box width
-    double levelHeight_ = 1;
-    int boxWidth_ = 1, boxHeight_ = 1;
+    CallBoxSize box_{1, 1, 1};  // the boxes as drawn now
     mutable LaidOutTexts texts_;
-    mutable KeptPictures boxPictures_;  // see boxPicture in the .cpp
-    QHash<QString, int> advances_;  // the names' widths, by font and text
-    QSet<QString> firstLines_;  // the names' first lines, as the boxes' widths are measured
-    int look_ = 0;              // counts the changes of the boxes' font and size
+    mutable KeptPictures boxPictures_;      // see boxPicture in the .cpp
+    mutable QHash<QString, int> advances_;  // the boxes' lines' widths, by font and text
+    QSet<QString> lines_;                   // every line a box has shown in this tree
+    int look_ = 0;                          // counts the changes of the boxes' font and size
 };
 
 }  // namespace kestrom

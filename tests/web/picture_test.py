@@ -392,6 +392,111 @@ class Layout(PictureTest):
         self.assertEqual(page.js(look), before)
 
 
+# What a teacher must see of the tree now, and whether it is in the tree's view: every box up to
+# four discs (or `whole`), otherwise the path from the top call to the call at work; each box with
+# the keyboard's ring round it (6 pixels). Returns the boxes out of view, the size of all of them
+# and of the view, the call at work's box if out of view, and the tree's font size.
+MUST_SEE_JS = """
+const [whole] = arguments;
+const tree = document.querySelector('[role=tree]');
+const view = document.getElementById('treeView');
+const v = view.getBoundingClientRect();
+const inside = [v.left, v.top, v.left + view.clientWidth, v.top + view.clientHeight];
+const items = [...tree.querySelectorAll('[role=treeitem]')];
+const current = tree.querySelector('[aria-current=true]');
+let must = items;
+if (items.length && !whole && items.some(i => +i.getAttribute('aria-level') > 4 ||
+    i.getAttribute('aria-expanded') === 'false')) {
+  must = [];
+  for (let i = current; i; i = i.parentElement.closest('[role=treeitem]')) must.push(i);
+}
+const ringed = (i) => { const b = i.querySelector('.call-box').getBoundingClientRect();
+  return [b.left - 6, b.top - 6, b.right + 6, b.bottom + 6]; };
+const out = (r) => r[0] < inside[0] - 0.5 || r[1] < inside[1] - 0.5 || r[2] > inside[2] + 0.5 ||
+  r[3] > inside[3] + 0.5;
+let all = null;
+const missing = [];
+for (const i of must) {
+  const r = ringed(i);
+  all = all ? [Math.min(all[0], r[0]), Math.min(all[1], r[1]), Math.max(all[2], r[2]),
+    Math.max(all[3], r[3])] : r;
+  if (out(r)) missing.push(i.getAttribute('aria-label'));
+}
+return {missing, all: all ? [all[2] - all[0], all[3] - all[1]] : [0, 0],
+        view: [inside[2] - inside[0], inside[3] - inside[1]],
+        atWorkOut: current ? out(ringed(current)) : false, count: must.length,
+        font: parseFloat(getComputedStyle(tree).fontSize)};
+"""
+
+
+class Fit(PictureTest):
+    """The tree seen whole in front of a class: on a 1920 x 1080 screen every call up to four
+    discs, the path from the top call to the call at work with more, and the whole folded tree
+    once the panel has half the window, at every text size, its text never below 100%'s. A
+    1280 x 800 laptop has room beside the board for less: there the call at work is always in
+    view, and what must be seen is whenever it would fit the view."""
+
+    glides = False
+
+    def settled(self):
+        page = self.page
+        page.wait_for_landing()
+        page.js("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)));")
+
+    def expect_seen(self, what, projector, whole=False):
+        self.settled()
+        seen = self.page.js(MUST_SEE_JS, whole)
+        self.assertGreater(seen["count"], 0, what)
+        fits = seen["all"][0] <= seen["view"][0] + 0.5 and seen["all"][1] <= seen["view"][1] + 0.5
+        if projector or fits:
+            self.assertEqual(seen["missing"], [], "%s: out of the view %s (all of them %s)"
+                             % (what, seen["view"], seen["all"]))
+        self.assertFalse(seen["atWorkOut"], "%s: the call at work is out of view" % what)
+        self.assertGreaterEqual(seen["font"], 11 * 4 / 3 - 0.01,
+                                "%s: the boxes' text is smaller than at 100%%" % what)
+        return seen
+
+    def test_what_a_teacher_points_at_is_in_view_at_every_text_size(self):
+        page = self.page
+        for size in ((1920, 1080), (1280, 800)):
+            projector = size[0] >= 1920
+            # The page as a browser in full screen shows it: all of the screen its own.
+            page.driver.set_window_size(*size)
+            self.addCleanup(page.driver.set_window_size, *kestrom_page.WINDOW_SIZE)
+            outer, inner = page.js("return [outerHeight, innerHeight];")
+            page.driver.set_window_size(size[0], size[1] + outer - inner)
+            page.js("localStorage.clear();")
+            page.open()
+            self.assertEqual(page.js("return [innerWidth, innerHeight];"), list(size))
+            self.show()
+            for discs in range(1, 11):
+                page.choose_discs(discs)
+                events = (1 << (discs + 1)) - 2
+                done = 0
+                for moment in (discs, events // 2 + discs if discs <= 5 else events):
+                    if moment >= events:
+                        continue
+                    for _ in range(moment - done):
+                        page.press("F6")
+                    done = moment
+                    page.press("Control+0")
+                    for step, percent in enumerate(TEXT_SIZES):
+                        if step:
+                            page.press("Control+=")
+                        what = "%dx%d, %d discs, %d steps, at %d%%" % (*size, discs, moment, percent)
+                        with self.subTest(what):
+                            seen = self.expect_seen(what, projector)
+                            if percent == 100 and projector:
+                                self.assertAlmostEqual(seen["font"], 11 * 4 / 3, delta=0.01,
+                                                       msg="%s: shrunk at 100%%" % what)
+                            if discs > 4:
+                                page.js("document.getElementById('callPicture').style.width ="
+                                        " innerWidth / 2 + 'px';")
+                                self.expect_seen(what + ", the panel at half the window",
+                                                 projector, whole=True)
+                                page.js("dispatchEvent(new Event('resize'));")
+
+
 class Setting(PictureTest):
     def test_kept_between_visits_by_its_key_and_its_entry(self):
         page = self.page
