@@ -83,33 +83,43 @@ void layOutCaption(BoardView& view, int peg) {
 }
 
 bool rolesUnderCaptions(const BoardView& view, double windowWidth) {
-    if (view.width(Control::PegCaption, 1) <= kPegCaptionPlace.width) return false;
     const double captionHalf = double(view.width(Control::PegCaption, 1)) / 2;
     return captionHalf + view.width(Control::PegRole, 1) > windowWidth / 6;
+}
+
+double pegRoleGap(const BoardView& view) {
+    return double(view.height(Control::PegCaption, 1)) / 11;
+}
+
+double pegRolesRoom(const BoardView& view, double windowWidth) {
+    if (!rolesUnderCaptions(view, windowWidth)) return 0;
+    return double(view.height(Control::PegRole, 1)) + pegRoleGap(view);
 }
 
 void layOutPegRole(BoardView& view, int peg) {
     const double captionLeft = view.left(Control::PegCaption, peg);
     const double captionWidth = view.width(Control::PegCaption, peg);
     const double captionTop = view.top(Control::PegCaption, peg);
+    const double captionHeight = view.height(Control::PegCaption, peg);
+    // The role's tinted label is a gap shorter than the caption at both ends: centred on the
+    // caption's line beside it, and never touching the boxes below, whatever the text size.
+    const double gap = pegRoleGap(view);
+    view.setHeight(Control::PegRole, peg, float(captionHeight - 2 * gap));
     if (rolesUnderCaptions(view, view.windowWidth())) {
         const double roleWidth = view.width(Control::PegRole, peg);
         view.setLeft(Control::PegRole, peg, float(captionLeft + (captionWidth - roleWidth) / 2));
-        view.setTop(Control::PegRole, peg,
-                    float(captionTop + view.height(Control::PegCaption, peg)));
+        view.setTop(Control::PegRole, peg, float(captionTop + captionHeight));
         return;
     }
     view.setLeft(Control::PegRole, peg, float(captionLeft + captionWidth));
-    view.setTop(Control::PegRole, peg, float(captionTop));
+    view.setTop(Control::PegRole, peg, float(captionTop + gap));
 }
 
 void layOutLogBoxes(BoardView& view) {
     view.setLeft(Control::MoveLogBox, 0, 100);
-    const double rolesHeight =
-        rolesUnderCaptions(view, view.windowWidth()) ? view.height(Control::PegRole, 1) : 0;
     view.setTop(Control::MoveLogBox, 0,
                 float(double(view.height(Control::PegCaption, 1)) +
-                      view.top(Control::PegCaption, 1) + rolesHeight));
+                      view.top(Control::PegCaption, 1) + pegRolesRoom(view, view.windowWidth())));
     view.setHeight(Control::MoveLogBox, 0,
                    float(double(view.windowHeight()) - view.top(Control::MoveLogBox, 0) - 1100));
     view.setWidth(Control::MoveLogBox, 0, float(double(view.windowWidth()) / 2 - 200));
@@ -133,7 +143,8 @@ void sizeTextControls(BoardView& view, int textSize) {
     view.setHeight(Control::MoveCounter, 0, scaled(kMoveCounterPlace.height));
     for (int p = 1; p <= 3; ++p) {
         view.setWidth(Control::PegRole, p, scaled(kPegRolePlace.width));
-        view.setHeight(Control::PegRole, p, scaled(kPegRolePlace.height));
+        view.setHeight(Control::PegRole, p,
+                       float(double(view.height(Control::PegCaption, p)) - 2 * pegRoleGap(view)));
     }
 }
 

@@ -44,12 +44,22 @@ void layOutPeg(BoardView& view, int peg);
 void layOutCaption(BoardView& view, int peg);
 
 // The part peg p plays in a decomposition's call at work, beside the peg's caption on its right,
-// or, once larger text leaves no room there, under it; the log boxes stand under both.
+// or, once larger text leaves no room there, under it; the log boxes stand under both, a gap
+// (pegRoleGap) below the role.
 void layOutPegRole(BoardView& view, int peg);
 
 // Whether the peg roles stand under the captions in a window `windowWidth` twips wide: only once
-// larger text has made a caption and its role too wide for half the peg's third together.
+// a caption and its role are too wide together for half the peg's third (larger text, or a
+// board narrowed by the recursion picture beside it).
 bool rolesUnderCaptions(const BoardView& view, double windowWidth);
+
+// The gap, in twips, between a peg's role and what is below it (the boxes), at any text size: a
+// share of the caption's height, so it grows with the text.
+double pegRoleGap(const BoardView& view);
+
+// The height the peg roles take under the captions, their gap below them included, in a window
+// `windowWidth` twips wide; 0 while they stand beside the captions.
+double pegRolesRoom(const BoardView& view, double windowWidth);
 
 // The move log on the left half and the strategy log on the right, under the captions.
 void layOutLogBoxes(BoardView& view);

@@ -33,6 +33,14 @@
     </message>
 </context>
 <context>
+    <name>CallPictureDivider</name>
+    <message>
+        <source>递归图宽度</source>
+        <extracomment>What a screen reader calls the bar between the board and the recursion picture, dragged to give the picture more or less of the window&apos;s width</extracomment>
+        <translation>Recursion picture width</translation>
+    </message>
+</context>
+<context>
     <name>Decomposition</name>
     <message>
         <source>源柱</source>
@@ -273,6 +281,11 @@ Marks of the recursion:<byte value="xd"/>
     <message>
         <source>复制链接</source>
         <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>递归图独立窗口</source>
+        <extracomment>The View menu&apos;s entry that puts the recursion picture in a window of its own, for a second screen such as a projector, and, unchecked, back beside the board</extracomment>
+        <translation>Recursion picture in its own window</translation>
     </message>
 </context>
 <context>

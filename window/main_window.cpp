@@ -64,21 +64,47 @@ MainWindow::MainWindow()
     createCallPicture();
     createMenu();
     const Twips& t = view_->twips();
-    int width = t.toPixelsX(kDesignedClientWidth) +
-                (settings_.callPicture ? CallPicturePanel::wantedWidth(kNormalTextSize) : 0);
-    // With the picture beside the board, the window is as wide as the screen allows at most.
-    if (const QScreen* s = screen(); s && settings_.callPicture)
-        width = std::min(width, s->availableGeometry().width());
-    resize(width, t.toPixelsY(kDesignedClientHeight) + menuBar()->sizeHint().height());
+    resize(t.toPixelsX(kDesignedClientWidth),
+           t.toPixelsY(kDesignedClientHeight) + menuBar()->sizeHint().height());
 
     route([this] { buildBoard(*state_, *view_); });
     if (settings_.textSize != kNormalTextSize) setTextSize(settings_.textSize);
-    if (settings_.callPicture) fitWindowToText(settings_.textSize);
+    // Beside the board, the picture widens the window by its room, as far as the screen allows;
+    // in its own window, that window shows with this one.
+    pictureGeometry_ = readCallPictureGeometry(settingsFilePath());
+    standCallPicture(settings_.callPicture, settings_.callPictureWindow);
     loaded_ = true;
     QApplication::instance()->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+// The picture's own window, where it stood, is kept for the next start.
+MainWindow::~MainWindow() {
+    if (pictureWindow_ && pictureWindow_->isVisible()) {
+        pictureGeometry_ = pictureWindow_->saveGeometry();
+        rememberSettings();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown, the window has its frame: it fits the screen with it.
+    keepOnScreen();
+    if (pictureWindow_ && settings_.callPicture && settings_.callPictureWindow &&
+        !pictureWindow_->isVisible())
+        pictureWindow_->showAt(pictureGeometry_, *this,
+                               QSize(CallPicturePanel::wantedWidth(settings_.textSize), height()));
+}
+
+// Closing the board's window ends the program: the picture's own window goes with it, and is
+// kept as it stood, shown, for the next start.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (pictureWindow_ && pictureWindow_->isVisible()) {
+        pictureGeometry_ = pictureWindow_->saveGeometry();
+        rememberSettings();
+        pictureWindow_->hide();
+    }
+}
 
 void MainWindow::createControls() {
     auto* client = new QWidget(this);

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "auto_run_timer.h"
+#include "call_picture_divider.h"
 #include "call_picture_panel.h"
+#include "call_picture_window.h"
 #include "game_state.h"
 #include "practice_line.h"
 #include "qt_board_view.h"
@@ -44,6 +46,8 @@ class MainWindow : public QMainWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Any key or click anywhere in the program first lands a gliding disc.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,10 +82,30 @@ class MainWindow : public QMainWindow {
     void setGlides(bool on);
     void setRunSpeed(int speed);
     void setFullScreen(bool on);
-    // The recursion picture beside the board (F10): made hidden or shown as last chosen.
+    // The recursion picture beside the board (F10) or in its own window: made hidden or shown,
+    // and where, as last chosen.
     void createCallPicture();
     void setCallPicture(bool on);
-    // Gives the picture its part of the client area, at the right, while it shows.
+    void setCallPictureWindow(bool own);
+    // Puts the picture where it is to be: hidden, beside the board (the window growing by its
+    // room or shrinking back as far as the screen allows), or in its own window.
+    void standCallPicture(bool shown, bool own);
+    bool callPictureBeside() const;
+    // The pixels the divider and the picture take at the right of the client area while the
+    // picture stands beside the board; the board lays out in the rest.
+    int roomBesideBoard() const;
+    // The picture's width beside the board in a client area `clientWidth` pixels wide: its share
+    // of it once the divider was dragged, else its default room (CallPicturePanel::wantedWidth),
+    // the board keeping its least width and the picture its own.
+    int callPictureWidth(int clientWidth) const;
+    // The client width at which a board `boardWidth` pixels wide has the picture beside it.
+    int clientWidthWithPicture(int boardWidth) const;
+    // The board's least width in pixels: for its text, and the least it lays out in at all.
+    int leastBoardWidth() const;
+    // The divider dragged to `x` in the client area: the picture takes the rest, as its share.
+    void dragDivider(int x);
+    // Gives the picture and the divider their part of the client area, at the right, while the
+    // picture stands beside the board.
     void placeCallPicture();
     // A window the program grew or brought back from full screen stays whole on its screen.
     void keepOnScreen();
@@ -103,6 +127,10 @@ class MainWindow : public QMainWindow {
     QAction* fullScreen_ = nullptr;
     QAction* callPictureEntry_ = nullptr;
     CallPicturePanel* picture_ = nullptr;
+    CallPictureDivider* divider_ = nullptr;
+    QAction* callPictureWindowEntry_ = nullptr;
+    CallPictureWindow* pictureWindow_ = nullptr;  // made the first time the picture goes there
+    QByteArray pictureGeometry_;                  // where that window stood, as saved
     int boardLeast_ = 0;  // the board's smallest width in pixels at the text size chosen
     ViewSettings settings_;
     bool maximizedBeforeFullScreen_ = false;

@@ -222,8 +222,8 @@ void QtBoardView::landIfGliding(Control c, int i) {
 }
 
 float QtBoardView::windowWidth() const {
-    const int panel = picture_ && !picture_->isHidden() ? picture_->width() : 0;
-    return twips_.fromPixelsX(c_.window->frameGeometry().width() - panel);
+    const int beside = c_.besideBoard ? c_.besideBoard() : 0;
+    return twips_.fromPixelsX(c_.window->frameGeometry().width() - beside);
 }
 
 // The board lays out in the window above the practice line's room, as if the window ended there.

@@ -42,6 +42,9 @@ struct Controls {
     // Milliseconds between the steps of the self-running run that is making a step right now,
     // or 0 while the game carries out a command the user gave.
     std::function<int()> runInterval;
+    // The pixels at the right of the client area that are not the board's (the recursion picture
+    // and its divider, while they stand beside it).
+    std::function<int()> besideBoard;
 };
 
 class QtBoardView : public BoardView {
@@ -81,8 +84,8 @@ class QtBoardView : public BoardView {
     void removeCallNode(int row) override;
     void setCallTreeExtent(float width, int levels) override;
 
-    // The panel that draws the recursion picture; while it shows, the board has the window's
-    // width less the panel's (see windowWidth).
+    // The panel that draws the recursion picture, beside the board or in its own window; the
+    // board has the window's width less what stands beside it (see windowWidth).
     void setCallPicturePanel(CallPicturePanel* panel) { picture_ = panel; }
     void setPracticeLine(const std::string& line) override;
 

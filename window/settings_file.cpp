@@ -45,7 +45,15 @@ ViewSettings readSettingsFile(const QString& path) {
     });
 }
 
-bool writeSettingsFile(const QString& path, const ViewSettings& settings) {
+QByteArray readCallPictureGeometry(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    const QSettings file(path, QSettings::IniFormat);
+    const QVariant value = file.value(key(kCallPictureGeometryKey));
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray();
+}
+
+bool writeSettingsFile(const QString& path, const ViewSettings& settings,
+                       const QByteArray& callPictureGeometry) {
     if (!clearPlace(path) || !QDir().mkpath(QFileInfo(path).path())) return false;
     QSettings file(path, QSettings::IniFormat);
     // QSettings keeps whatever else it could parse in a damaged file; the file is ours, and
@@ -55,6 +63,12 @@ bool writeSettingsFile(const QString& path, const ViewSettings& settings) {
     file.setValue(key(kGlidesKey), QString::fromStdString(glidesText(settings)));
     file.setValue(key(kRunSpeedKey), QString::fromStdString(runSpeedText(settings)));
     file.setValue(key(kCallPictureKey), QString::fromStdString(callPictureText(settings)));
+    file.setValue(key(kCallPictureShareKey),
+                  QString::fromStdString(callPictureShareText(settings)));
+    file.setValue(key(kCallPictureWindowKey),
+                  QString::fromStdString(callPictureWindowText(settings)));
+    if (!callPictureGeometry.isEmpty())
+        file.setValue(key(kCallPictureGeometryKey), callPictureGeometry);
     file.sync();
     // A format error of the old file stays reported, though the new one is written.
     return file.status() != QSettings::AccessError;

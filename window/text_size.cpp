@@ -68,9 +68,7 @@ QSizeF smallestWindowForText(const QtBoardView& view, const Controls& c, int per
     const double twoLines = t.fromPixelsY(2 * box.lineSpacing() + frame);
     const double width = std::max(besidePeg, captions);
     // Where the peg roles have no room beside the captions they stand under them, above the boxes.
-    const double captionHeight =
-        view.height(Control::PegCaption, 1) +
-        (rolesUnderCaptions(view, width) ? view.height(Control::PegRole, 1) : 0);
+    const double captionHeight = view.height(Control::PegCaption, 1) + pegRolesRoom(view, width);
     const double boxes = 15.0 / 7 * (200 + captionHeight + 1100 + twoLines);
 
     return {width, boxes};

@@ -51,6 +51,16 @@ void MainWindow::createViewCommands() {
     callPictureEntry_->setCheckable(true);
     callPictureEntry_->setChecked(settings_.callPicture);
     connect(callPictureEntry_, &QAction::triggered, this, [this](bool on) { setCallPicture(on); });
+    //: The View menu's entry that puts the recursion picture in a window of its own, for a second
+    //: screen such as a projector, and, unchecked, back beside the board
+    callPictureWindowEntry_ = view->addAction(tr("递归图独立窗口"));
+    callPictureWindowEntry_->setObjectName(QStringLiteral("callPictureWindow"));
+    callPictureWindowEntry_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10));
+    addAction(callPictureWindowEntry_);
+    callPictureWindowEntry_->setCheckable(true);
+    callPictureWindowEntry_->setChecked(settings_.callPictureWindow);
+    connect(callPictureWindowEntry_, &QAction::triggered, this,
+            [this](bool own) { setCallPictureWindow(own); });
     fullScreen_ = entry("fullScreen", kFullScreenCaption, {QKeySequence(Qt::Key_F11)});
     fullScreen_->setCheckable(true);
     connect(fullScreen_, &QAction::triggered, this, [this](bool on) { setFullScreen(on); });
@@ -74,10 +84,10 @@ void MainWindow::setTextSize(int percent) {
 
 // The window grows to the smallest size at which the larger texts stay clear of the board,
 // as far as the screen allows; back at 100% it has the smallest size it always had. The
-// recursion picture, while it shows, asks for its least width beside that, and the window grows
-// to give it the width it asks for where the screen has room.
+// recursion picture, while it stands beside the board, asks for its least width and the
+// divider's beside that, and the window grows to give it its room where the screen has room.
 void MainWindow::fitWindowToText(int percent) {
-    const bool picture = !picture_->isHidden();
+    const bool picture = callPictureBeside();
     boardLeast_ = 0;
     if (percent == kNormalTextSize && !picture) {
         setMinimumSize(0, 0);  // no explicit minimum: the layout gives it again
@@ -93,12 +103,12 @@ void MainWindow::fitWindowToText(int percent) {
                          t.toPixelsY(outer.height()) - frame.height() + practiceLine_->room());
         boardLeast_ = smallest.width();
     }
-    if (picture) smallest.rwidth() += CallPicturePanel::kLeastWidth;
+    if (picture) smallest.rwidth() += CallPicturePanel::kLeastWidth + CallPictureDivider::kWidth;
     const QScreen* s = screen();
     if (s) smallest = smallest.boundedTo(s->availableGeometry().size() - frame);
     setMinimumSize(smallest.expandedTo(minimumSizeHint()));
     if (picture && !isFullScreen() && !isMaximized()) {
-        int wanted = boardLeast_ + CallPicturePanel::wantedWidth(percent);
+        int wanted = clientWidthWithPicture(boardLeast_);
         if (s) wanted = std::min(wanted, s->availableGeometry().width() - frame.width());
         if (width() < wanted) resize(wanted, height());
     }
@@ -149,7 +159,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 // A file that cannot be written is no concern of the pupil's: the settings last this run.
 void MainWindow::rememberSettings() {
-    writeSettingsFile(settingsFilePath(), settings_);
+    writeSettingsFile(settingsFilePath(), settings_, pictureGeometry_);
 }
 
 }  // namespace kestrom

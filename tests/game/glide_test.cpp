@@ -227,8 +227,8 @@ TEST(TextSize, CaptionsAndCounterGrowWithTheirText) {
     EXPECT_EQ(b.view.width(Control::PegCaption, 2), 3 * caption.width);
     EXPECT_EQ(b.view.height(Control::MoveCounter, 0), 3 * counter.height);
     // No room beside the captions for the peg roles at this size: they stand under them, and the
-    // boxes under the roles.
-    EXPECT_EQ(b.view.top(Control::MoveLogBox, 0),
+    // boxes under the roles, a gap below them.
+    EXPECT_GT(b.view.top(Control::MoveLogBox, 0),
               b.view.top(Control::PegRole, 1) + b.view.height(Control::PegRole, 1));
     EXPECT_EQ(b.view.top(Control::PegRole, 1),
               b.view.top(Control::PegCaption, 1) + b.view.height(Control::PegCaption, 1));
@@ -243,11 +243,15 @@ TEST(TextSize, CaptionsAndCounterGrowWithTheirText) {
     EXPECT_EQ(b.view.left(Control::MoveCounter, 0), counter.left);
 }
 
-// At every text size the peg roles stay clear of the captions, of each other and of the boxes:
-// beside the captions while there is room, under them once there is not.
+// At every text size the peg roles stay clear of the captions, of each other and of the boxes,
+// with a gap above the boxes that grows with the text: beside the captions while there is room,
+// under them once there is not (larger text, or a board narrowed by the recursion picture).
 TEST(TextSize, PegRolesStayClearOfCaptionsAndBoxes) {
-    for (const float W : {14970.f, 28800.f}) {
+    for (const float W : {9000.f, 14970.f, 28800.f}) {
         for (const int size : kTextSizes) {
+            // A board that narrow has room for the designed text alone (the window's least width
+            // grows with the text).
+            if (W < 14000 && size > kNormalTextSize) continue;
             SCOPED_TRACE(testing::Message() << "W " << W << ", " << size << "%");
             Board b(W, 9000, 3);
             sizeTextControls(b.view, size);
@@ -259,18 +263,24 @@ TEST(TextSize, PegRolesStayClearOfCaptionsAndBoxes) {
                 const bool beside = v.left(Control::PegRole, p) >= right(Control::PegCaption, p);
                 const bool under = v.top(Control::PegRole, p) >= bottom(Control::PegCaption, p);
                 EXPECT_TRUE(beside || under) << "peg " << p;
-                if (size == kNormalTextSize) {
+                if (size == kNormalTextSize && W > 14000) {
                     EXPECT_TRUE(beside) << "peg " << p;
                 }
                 // Within the peg's third of the window, so no role reaches a neighbour's caption.
-                if (size > kNormalTextSize) {
+                {
                     EXPECT_LE(right(Control::PegRole, p), W / 3 * p + 1) << "peg " << p;
                     EXPECT_GE(v.left(Control::PegRole, p), W / 3 * (p - 1) - 1) << "peg " << p;
                 }
                 if (p < 3) {
                     EXPECT_LE(right(Control::PegRole, p), v.left(Control::PegCaption, p + 1));
                 }
-                EXPECT_LE(bottom(Control::PegRole, p), v.top(Control::MoveLogBox, 0) + 0.5f);
+                // A gap of at least two pixels at 100%, growing with the text.
+                EXPECT_GE(v.top(Control::MoveLogBox, 0) - bottom(Control::PegRole, p),
+                          30.0 * size / 100 - 0.5)
+                    << "peg " << p;
+                // The role's words have the room of the caption's less the gaps.
+                EXPECT_GE(v.height(Control::PegRole, p), 0.8 * v.height(Control::PegCaption, p))
+                    << "peg " << p;
             }
         }
     }

@@ -77,6 +77,7 @@ const Speech kEnglish{
         "  normalSize Normal size Ctrl+0\n"
         "  ----\n"
         "  callPicture Recursion picture F10\n"
+        "  callPictureWindow Recursion picture in its own window Ctrl+F10\n"
         "  fullScreen Full screen F11\n"
         "quit Quit\n",
     .pegCaptions = "Peg 1|Peg 2|Peg 3",

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <functional>
 
+#include "call_picture_divider.h"
+#include "call_picture_panel.h"
 #include "glide_fixture.h"
 #include "settings_file.h"
 
@@ -174,9 +177,10 @@ TEST_F(SettingsTest, ABrokenFileStartsWithItsGoodValuesAndIsWrittenAfreshAtTheNe
             ASSERT_TRUE(QFileInfo(path).isFile());
             ::chmod(QFile::encodeName(path).constData(), 0600);
             const QSettings file(path, QSettings::IniFormat);
-            EXPECT_EQ(file.allKeys(), (QStringList{"run/milliseconds", "view/callPicture",
-                                                   "view/glides", "view/textSize"}))
-                << "only the four settings, written afresh";
+            EXPECT_EQ(file.allKeys(),
+                      (QStringList{"run/milliseconds", "view/callPicture", "view/callPictureShare",
+                                   "view/callPictureWindow", "view/glides", "view/textSize"}))
+                << "only the six settings, written afresh";
             EXPECT_EQ(readSettingsFile(path).textSize, after);
         } else {
             EXPECT_TRUE(QFileInfo(path + "/kept.txt").isFile()) << "the user's folder is kept";
@@ -246,6 +250,199 @@ TEST_F(SettingsTest, TextSizeStepsAtBothEndsAreKeptForTheNextStart) {
         EXPECT_EQ(form().viewSettings().textSize, c.after) << "at the next start";
         EXPECT_DOUBLE_EQ(box("moveLogBox")->font().pointSizeF(), c.points) << "at the next start";
     }
+}
+
+// The recursion picture as it stands: hidden, beside the board (its width, and the client's), or
+// in its own window (that window's place and size).
+class CallPicturePlaceTest : public SettingsTest {
+  protected:
+    QWidget* picture() { return form().findChild<QWidget*>(QStringLiteral("callPicture")); }
+    QWidget* divider() { return form().findChild<QWidget*>(QStringLiteral("callPictureDivider")); }
+    QWidget* ownWindow() {
+        return form().findChild<QWidget*>(QStringLiteral("callPictureOwnWindow"),
+                                          Qt::FindDirectChildrenOnly);
+    }
+
+    std::string standing() {
+        if (picture()->isHidden()) return "hidden";
+        if (picture()->window() == &form())
+            return "beside, " + std::to_string(picture()->width()) + " of " +
+                   std::to_string(client()->width());
+        // Restored, a window may stand off by its frame's edge (2 pixels offscreen): the place is
+        // read to the nearest 4 pixels.
+        const auto near = [](int v) { return (v + 2) / 4 * 4; };
+        QRect at = picture()->window()->geometry();
+        at.moveTo(near(at.x()), near(at.y()));
+        return "own window " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " " +
+               std::to_string(at.width()) + "x" + std::to_string(at.height()) +
+               (picture()->window()->isVisible() ? "" : " not shown");
+    }
+
+    // Drags the divider to `x` in the client area, with the mouse or a finger.
+    void dragDivider(int x, bool finger) {
+        QWidget* bar = divider();
+        ASSERT_TRUE(bar && bar->isVisible());
+        const QPoint from = bar->geometry().center();
+        const QPoint to(x + bar->width() / 2, from.y());
+        if (finger) {
+            static QPointingDevice* screen = QTest::createTouchDevice();
+            QTest::touchEvent(&form(), screen).press(0, client()->mapTo(&form(), from), &form());
+            for (int step = 1; step <= 4; ++step)
+                QTest::touchEvent(&form(), screen)
+                    .move(0, client()->mapTo(&form(), from + (to - from) * step / 4), &form());
+            QTest::touchEvent(&form(), screen).release(0, client()->mapTo(&form(), to), &form());
+        } else {
+            sendMouse(bar, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+            for (int step = 1; step <= 4; ++step)
+                sendMouse(bar, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton,
+                          Qt::LeftButton);
+            sendMouse(bar, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        }
+        QApplication::processEvents();
+    }
+
+    // Where the board's right-hand peg stands: the board lays out in the room left to it.
+    int boardRight() { return label("pegBar", 3)->geometry().center().x() * 6 / 5; }
+};
+
+// The divider, dragged with the mouse or a finger, gives the picture its share of the window; the
+// board lays out in the rest, and the share comes back at the next start.
+TEST_F(CallPicturePlaceTest, TheDividersShareIsKeptForTheNextStart) {
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "a finger" : "the mouse");
+        clear(settingsFilePath());
+        reopen();
+        press(Qt::Key_F10);
+        const int defaultRoom = picture()->width();
+        EXPECT_EQ(defaultRoom, std::min(CallPicturePanel::wantedWidth(100),
+                                        client()->width() - CallPictureDivider::kWidth - 400));
+        const int half = client()->width() / 2;
+        dragDivider(half, finger);
+        const int share = form().viewSettings().callPictureShare;
+        EXPECT_NEAR(share, 50, 1);
+        EXPECT_EQ(picture()->width(),
+                  std::min(client()->width() * share / 100,
+                           client()->width() - CallPictureDivider::kWidth - 400));
+        EXPECT_EQ(divider()->geometry().right() + 1, picture()->x());
+        EXPECT_NEAR(boardRight(), divider()->x(), 3) << "the board lays out beside the divider";
+        EXPECT_EQ(readSettingsFile(settingsFilePath()).callPictureShare, share);
+        const std::string kept = standing();
+
+        reopen();
+        EXPECT_EQ(form().viewSettings().callPictureShare, share);
+        EXPECT_EQ(standing(), kept);
+        // However far it is dragged, the board keeps the room it lays out in and the picture its
+        // least width.
+        dragDivider(0, finger);
+        EXPECT_GE(divider()->x(), 400);
+        dragDivider(client()->width(), finger);
+        EXPECT_EQ(picture()->width(), CallPicturePanel::kLeastWidth);
+        EXPECT_GE(form().viewSettings().callPictureShare, kLeastCallPictureShare);
+    }
+}
+
+// 递归图独立窗口 puts the picture in a window of its own, named as the panel is, with its list
+// and tree; where that window stands comes back at the next start; closing it hides the picture,
+// and F10 shows it there again; unchecked, the picture is back beside the board.
+TEST_F(CallPicturePlaceTest, ThePicturesOwnWindowIsKeptWhereItStood) {
+    reopen();
+    chooseDiscs(3);
+    press(Qt::Key_F6);
+    press(Qt::Key_F6);
+    const int alone = client()->width();
+    pressWith(Qt::ControlModifier, Qt::Key_F10);
+    EXPECT_TRUE(action("callPicture")->isChecked());
+    EXPECT_TRUE(action("callPictureWindow")->isChecked());
+    ASSERT_NE(ownWindow(), nullptr);
+    EXPECT_TRUE(ownWindow()->isVisible());
+    EXPECT_EQ(picture()->window(), ownWindow());
+    EXPECT_FALSE(divider()->isVisible());
+    EXPECT_EQ(client()->width(), alone) << "the board keeps the whole window";
+    EXPECT_EQ(accessible(picture(), QAccessible::Name).toStdString(), "递归图");
+    const auto* stack = picture()->findChild<QWidget*>(QStringLiteral("callStack"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(accessible(const_cast<QWidget*>(stack), QAccessible::Name).toStdString(), "调用栈");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(stack));
+    EXPECT_EQ(list->childCount(), 2) << "the two open calls, told to the list in its own window";
+    auto* tree = picture()->findChild<QWidget*>(QStringLiteral("callTree"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(accessible(tree, QAccessible::Name).toStdString(), "调用树");
+    EXPECT_TRUE(form().isActiveWindow()) << "the keys stay with the board's window";
+    ownWindow()->setGeometry(300, 200, 500, 400);
+    QApplication::processEvents();
+    const std::string placed = standing();
+    EXPECT_EQ(placed, "own window 300,200 500x400");
+
+    reopen();
+    EXPECT_EQ(standing(), placed);
+    EXPECT_TRUE(action("callPictureWindow")->isChecked());
+    EXPECT_TRUE(form().isActiveWindow());
+
+    ownWindow()->close();
+    EXPECT_EQ(standing(), "hidden");
+    EXPECT_FALSE(action("callPicture")->isChecked());
+    EXPECT_TRUE(action("callPictureWindow")->isChecked());
+    reopen();
+    EXPECT_EQ(standing(), "hidden");
+    press(Qt::Key_F10);
+    EXPECT_EQ(standing(), placed);
+
+    pressWith(Qt::ControlModifier, Qt::Key_F10);
+    EXPECT_EQ(standing().substr(0, 6), "beside");
+    EXPECT_FALSE(action("callPictureWindow")->isChecked());
+    EXPECT_FALSE(ownWindow()->isVisible());
+    reopen();
+    EXPECT_EQ(standing().substr(0, 6), "beside");
+}
+
+// Damaged values of where the picture stands are their defaults: its default room beside the
+// board, not its own window, and a geometry that does not restore a place of the window's own,
+// whole on the screen.
+TEST_F(CallPicturePlaceTest, DamagedPlacesAreTheirDefaults) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool own;
+    };
+    const Case cases[] = {
+        {"shares out of range and not numbers",
+         "[view]\ncallPicture=true\ncallPictureShare=95\ncallPictureWindow=yes\n", false},
+        {"a share below the least", "[view]\ncallPicture=true\ncallPictureShare=5\n", false},
+        {"a share written with a sign", "[view]\ncallPicture=true\ncallPictureShare=+40\n", false},
+        {"a share with a fraction", "[view]\ncallPicture=true\ncallPictureShare=40.5\n", false},
+        {"a share of the wrong type",
+         "[view]\ncallPicture=true\ncallPictureShare=@Variant(\\0\\0\\0\\x2\\0\\0\\0(\\0)\n",
+         false},
+        {"a geometry of garbage",
+         "[view]\ncallPicture=true\ncallPictureWindow=true\n[window]\n"
+         "callPictureGeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3junk)\n",
+         true},
+        {"a geometry written as text",
+         "[view]\ncallPicture=true\ncallPictureWindow=true\n[window]\n"
+         "callPictureGeometry=100 100 400 300\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        place = [&c](const QString& p) { write(p, c.file); };
+        const auto boxes = answering([&] { reopen(); });
+        EXPECT_EQ(boxes, std::vector<Box>{});
+        EXPECT_EQ(form().viewSettings().callPictureShare, 0);
+        EXPECT_EQ(form().viewSettings().callPictureWindow, c.own);
+        expectTheStartUpBoard();
+        if (c.own) {
+            ASSERT_NE(ownWindow(), nullptr);
+            EXPECT_TRUE(ownWindow()->isVisible());
+            const QRect room = form().screen()->availableGeometry();
+            EXPECT_TRUE(room.contains(ownWindow()->frameGeometry()))
+                << standing() << " off the screen";
+        } else {
+            EXPECT_EQ(picture()->width(),
+                      std::min(CallPicturePanel::wantedWidth(100),
+                               client()->width() - CallPictureDivider::kWidth - 400));
+        }
+    }
+    place = nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -313,9 +314,116 @@ TEST_F(TextSizeTest, MessageBoxesShowTheirTextAtTheChosenSize) {
     for (int size : {100, 200, 300}) {
         chooseSize(size);
         QFont shown;
-        press(Qt::Key_F3, [&] { shown = QApplication::activeModalWidget()->font(); });
+        QFont text;  // what the box's words are drawn in
+        press(Qt::Key_F3, [&] {
+            QWidget* up = QApplication::activeModalWidget();
+            shown = up->font();
+            if (auto* words = up->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                text = words->font();
+        });
         EXPECT_DOUBLE_EQ(shown.pointSizeF(), QApplication::font().pointSizeF() * size / 100)
             << size << "%";
+        EXPECT_DOUBLE_EQ(text.pointSizeF(), QApplication::font().pointSizeF() * size / 100)
+            << size << "%: the words themselves";
+    }
+}
+
+// The boxes that come after a move, too: a refused move's warning, the congratulation and a
+// practice's tallies, at the size chosen.
+TEST_F(TextSizeTest, TheCongratulationTalliesAndWarningsTakeTheChosenSize) {
+    chooseSize(250);
+    const double points = QApplication::font().pointSizeF() * 250 / 100;
+    std::vector<std::string> seen;
+    const auto measure = [&] {
+        QWidget* up = QApplication::activeModalWidget();
+        auto* words = up->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        std::ostringstream line;
+        line << (words ? words->font().pointSizeF() : 0) << "pt";
+        seen.push_back(line.str());
+    };
+    chooseDiscs(2);
+    press(Qt::Key_F5);                                 // disc 1 onto peg 2
+    answering([&] { drag(1, overPeg(2)); }, measure);  // disc 2 onto disc 1: refused
+    chooseDiscs(1);
+    action("follow")->trigger();
+    answering([&] { drag(1, overPeg(3)); }, measure);  // the congratulation, then the tallies
+    std::ostringstream expected;
+    expected << points << "pt";
+    EXPECT_EQ(seen, std::vector<std::string>(3, expected.str()));
+}
+
+// The role captions beside or under the peg captions during a decomposition keep a gap above the
+// two boxes at every size, with the picture beside the board and without.
+TEST_F(TextSizeTest, PegRolesKeepAGapAboveTheBoxesAtEverySize) {
+    chooseDiscs(3);
+    press(Qt::Key_F6);
+    for (bool picture : {false, true}) {
+        if (picture) action("callPicture")->trigger();
+        for (int size : kTextSizes) {
+            SCOPED_TRACE(std::to_string(size) + "%" + (picture ? " with the picture" : ""));
+            chooseSize(size);
+            QApplication::processEvents();
+            const int boxTop = box("moveLogBox")->geometry().top();
+            for (int p = 1; p <= 3; ++p) {
+                QLabel* role = label("pegRole", p);
+                ASSERT_TRUE(role->isVisible());
+                EXPECT_GE(boxTop - (role->geometry().bottom() + 1), 2) << "peg " << p;
+                EXPECT_GE(role->height(), QFontMetrics(role->font()).height())
+                    << "peg " << p << ": its words cut";
+                EXPECT_TRUE(client()->rect().contains(role->geometry())) << "peg " << p;
+                if (QWidget* divider =
+                        client()->findChild<QWidget*>(QStringLiteral("callPictureDivider"));
+                    divider && divider->isVisible())
+                    EXPECT_LE(role->geometry().right(), divider->x()) << "peg " << p;
+            }
+        }
+        action("normalSize")->trigger();
+    }
+}
+
+// The window opens, at every text size, with the picture hidden, beside the board or in its own
+// window, whole on the screen and no larger than its free area, the board, both boxes and the
+// picture whole and clear of each other; and so it is again after leaving full screen.
+TEST_F(TextSizeTest, TheWindowOpensWholeOnTheScreenAtEverySize) {
+    struct Place {
+        const char* name;
+        bool shown, own;
+    };
+    const Place places[] = {{"no picture", false, false},
+                            {"the picture beside the board", true, false},
+                            {"the picture in its own window", true, true}};
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Place& place : places) {
+        for (int size : kTextSizes) {
+            SCOPED_TRACE(std::string(place.name) + ", " + std::to_string(size) + "%");
+            startSettings = {.textSize = size,
+                             .glides = false,
+                             .callPicture = place.shown,
+                             .callPictureWindow = place.own};
+            reopen();
+            chooseDiscs(10);
+            for (int k = 0; k < 20; ++k) action("decompositionStep")->trigger();
+            for (const char* when : {"opened", "after full screen"}) {
+                SCOPED_TRACE(when);
+                if (std::string(when) != "opened") {
+                    action("fullScreen")->trigger();
+                    ASSERT_TRUE(waitUntil([&] { return form().isFullScreen(); }));
+                    action("fullScreen")->trigger();
+                    ASSERT_TRUE(waitUntil([&] { return !form().isFullScreen(); }));
+                    QApplication::processEvents();
+                }
+                const QRect at = form().frameGeometry();
+                EXPECT_TRUE(room.contains(at)) << "the window at " << at.x() << "," << at.y() << " "
+                                               << at.width() << "x" << at.height();
+                EXPECT_EQ(faults(), "") << "at " << form().width() << " x " << form().height();
+                auto* picture = form().findChild<QWidget*>(QStringLiteral("callPicture"));
+                EXPECT_EQ(picture->isVisible(), place.shown);
+                if (!place.shown) continue;
+                EXPECT_EQ(picture->window() == &form(), !place.own);
+                EXPECT_GE(picture->width(), 200);
+                if (place.own) EXPECT_TRUE(room.contains(picture->window()->frameGeometry()));
+            }
+        }
     }
 }
 

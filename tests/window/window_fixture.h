@@ -157,6 +157,7 @@ inline constexpr const char* kChineseMenuTree =
     "  normalSize 原始大小 Ctrl+0\n"
     "  ----\n"
     "  callPicture 递归图 F10\n"
+    "  callPictureWindow 递归图独立窗口 Ctrl+F10\n"
     "  fullScreen 全屏 F11\n"
     "quit 退出\n";
 
