@@ -83,7 +83,6 @@ void layOutCaption(BoardView& view, int peg) {
 }
 
 bool rolesUnderCaptions(const BoardView& view, double windowWidth) {
-    if (view.width(Control::PegCaption, 1) <= kPegCaptionPlace.width) return false;
     const double captionHalf = double(view.width(Control::PegCaption, 1)) / 2;
     return captionHalf + view.width(Control::PegRole, 1) > windowWidth / 6;
 }

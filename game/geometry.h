@@ -44,11 +44,12 @@ void layOutPeg(BoardView& view, int peg);
 void layOutCaption(BoardView& view, int peg);
 
 // The part peg p plays in a decomposition's call at work, beside the peg's caption on its right,
-// or, once larger text leaves no room there, under it; the log boxes stand under both.
+// or, once larger text or a narrow window (a phone held upright) leaves no room there, under it;
+// the log boxes stand under both.
 void layOutPegRole(BoardView& view, int peg);
 
 // Whether the peg roles stand under the captions in a window `windowWidth` twips wide: only once
-// larger text has made a caption and its role too wide for half the peg's third together.
+// a caption and its role together are too wide for half the peg's third.
 bool rolesUnderCaptions(const BoardView& view, double windowWidth);
 
 // The move log on the left half and the strategy log on the right, under the captions.

@@ -274,6 +274,11 @@ Marks of the recursion:<byte value="xd"/>
         <source>复制链接</source>
         <translation>Copy link</translation>
     </message>
+    <message>
+        <source>递归图的大小</source>
+        <extracomment>What a screen reader calls the divider between the board and the recursion picture, which is dragged or moved with the arrow keys to give the picture more or less room</extracomment>
+        <translation>Recursion picture size</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>
