@@ -48,8 +48,9 @@ void layOutCaption(BoardView& view, int peg);
 // the log boxes stand under both.
 void layOutPegRole(BoardView& view, int peg);
 
-// Whether the peg roles stand under the captions in a window `windowWidth` twips wide: only once
-// a caption and its role together are too wide for half the peg's third.
+// Whether the peg roles stand under the captions in a window `windowWidth` twips wide: at the
+// designed text size once a role beside its caption would reach the next peg's caption; larger,
+// once a caption and its role together are too wide for half the peg's third.
 bool rolesUnderCaptions(const BoardView& view, double windowWidth);
 
 // The move log on the left half and the strategy log on the right, under the captions.
