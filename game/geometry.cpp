@@ -83,8 +83,12 @@ void layOutCaption(BoardView& view, int peg) {
 }
 
 bool rolesUnderCaptions(const BoardView& view, double windowWidth) {
-    const double captionHalf = double(view.width(Control::PegCaption, 1)) / 2;
-    return captionHalf + view.width(Control::PegRole, 1) > windowWidth / 6;
+    const double caption = view.width(Control::PegCaption, 1);
+    const double role = view.width(Control::PegRole, 1);
+    // At the designed size a role beside its caption may reach into the next peg's third, as the
+    // window is designed, but never onto the next peg's caption (a window as narrow as a phone).
+    if (caption <= kPegCaptionPlace.width) return caption + role > windowWidth / 3;
+    return caption / 2 + role > windowWidth / 6;
 }
 
 double pegRoleGap(const BoardView& view) {

@@ -44,13 +44,14 @@ void layOutPeg(BoardView& view, int peg);
 void layOutCaption(BoardView& view, int peg);
 
 // The part peg p plays in a decomposition's call at work, beside the peg's caption on its right,
-// or, once larger text leaves no room there, under it; the log boxes stand under both, a gap
-// (pegRoleGap) below the role.
+// or, once larger text or a narrow window (a phone held upright) leaves no room there, under it;
+// the log boxes stand under both, a gap (pegRoleGap) below the role.
 void layOutPegRole(BoardView& view, int peg);
 
-// Whether the peg roles stand under the captions in a window `windowWidth` twips wide: only once
-// a caption and its role are too wide together for half the peg's third (larger text, or a
-// board narrowed by the recursion picture beside it).
+// Whether the peg roles stand under the captions in a window `windowWidth` twips wide: at the
+// designed text size once a role beside its caption would reach the next peg's caption (a phone,
+// or a board narrowed by the recursion picture beside it); larger, once a caption and its role
+// together are too wide for half the peg's third.
 bool rolesUnderCaptions(const BoardView& view, double windowWidth);
 
 // The gap, in twips, between a peg's role and what is below it (the boxes), at any text size: a

@@ -287,6 +287,11 @@ Marks of the recursion:<byte value="xd"/>
         <extracomment>The View menu&apos;s entry that puts the recursion picture in a window of its own, for a second screen such as a projector, and, unchecked, back beside the board</extracomment>
         <translation>Recursion picture in its own window</translation>
     </message>
+    <message>
+        <source>递归图的大小</source>
+        <extracomment>What a screen reader calls the divider between the board and the recursion picture, which is dragged or moved with the arrow keys to give the picture more or less room</extracomment>
+        <translation>Recursion picture size</translation>
+    </message>
 </context>
 <context>
     <name>Moves</name>

@@ -47,6 +47,10 @@ EMSCRIPTEN_KEEPALIVE void kestrom_go_back_to_call(int row) {
     window->goBackToCall(row);
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_call_picture_share(int share) {
+    window->setCallPictureShare(share);
+}
+
 EMSCRIPTEN_KEEPALIVE void kestrom_open_address_moment() {
     window->openAddressMoment();
 }

@@ -9,6 +9,7 @@ var KestromPage = (function () {
   const menuBar = kestromMenuBar(game);
   const messageBox = kestromMessageBox(game, menuBar);
   const view = kestromView(game);
+  const divider = kestromDivider(game, board);
   const picture = kestromCallPicture(game, board);
   const practice = kestromPractice(game);
 
@@ -36,10 +37,12 @@ var KestromPage = (function () {
     if (!tickTimer) game.call('kestrom_tick');
   }
 
-  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, picture.calls, practice, {
+  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, divider, picture.calls,
+    practice, {
     // The picture's boxes are as large as their text.
     setTextSize(percent) {
       board.setTextSize(percent);
+      document.documentElement.classList.toggle('larger-text', percent > 100);
       picture.fontChanged();
     },
     setFaces(song, boxes) {

@@ -185,6 +185,7 @@ function kestromBoard(game) {
   // it and from the face's measures, so fitting it lays nothing out.
   const DISC_NUMBER_PIXELS = 16;  // 12 pt, as the style sheet gives it
   let textScale = 1;
+  let boardScale = 1;  // less than 1 on a board drawn smaller (a phone held upright)
   let songFaces = 'serif';
   const measures = new Map();  // a number's text -> its width, reach above and below the middle
   const measuring = document.createElement('canvas').getContext('2d');
@@ -209,7 +210,7 @@ function kestromBoard(game) {
       // A few pixels to spare on every side, for the rounding of the line to whole pixels.
       const largest = Math.min((geometry(disc, 2) - 3) / m.width,
         (geometry(disc, 3) - 6) / 2 / Math.max(m.up, m.down, 0.01));
-      if (DISC_NUMBER_PIXELS * textScale > largest)
+      if (DISC_NUMBER_PIXELS * textScale * boardScale > largest)
         size = Math.max(1, Math.floor(largest * 4) / 4) + 'px';
     }
     if (disc.style.fontSize !== size) disc.style.fontSize = size;
@@ -339,6 +340,11 @@ function kestromBoard(game) {
       fitDiscNumbers();
       // The recursion picture's panel, as wide as its text, leaves the board its room at once.
       if (clientWidth >= 0) measureClient();
+    },
+    setBoardScale(scale) {
+      boardScale = scale;
+      client.style.setProperty('--board-scale', String(scale));
+      fitDiscNumbers();
     },
     // The board's room changed with the page's own layout: read again now, not at the next
     // frame, so that the layout that follows has it.

@@ -32,7 +32,7 @@ function kestromMessageBox(game, menuBar) {
         game.hold();
         menuBar.closeMenus();
         document.getElementById('messageTitle').textContent = title;
-        document.getElementById('messageBody').textContent = body.replace(/\r\n/g, '\n');
+        kestromPegNames.fill(document.getElementById('messageBody'), body.replace(/\r\n/g, '\n'));
         const before = document.activeElement;
         for (const e of behind) e.inert = true;
         layer.hidden = false;

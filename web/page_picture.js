@@ -564,7 +564,8 @@ function kestromCallPicture(game, board) {
         if (atWork) {
           steps.split('\n').forEach((text, i) => {
             const state = STEP_CLASSES[+states[i]];
-            const step = element('div', 'step ' + state, text);
+            const step = element('div', 'step ' + state);
+            kestromPegNames.fill(step, text);
             step.prepend(element('span', 'tick', state === 'done' ? '\u2713' : ''));
             rows.push(step);
           });

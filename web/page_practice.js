@@ -10,7 +10,7 @@ function kestromPractice(game) {
     // page, so that a screen reader reads each new text; it takes room only while a practice
     // runs, and the board, whose client area shrinks by it, is laid out anew in the rest.
     setPracticeLine(text) {
-      line.textContent = text;
+      kestromPegNames.fill(line, text);
     },
     reservePracticeLine(reserved) {
       line.classList.toggle('reserved', reserved);
@@ -25,6 +25,12 @@ function kestromPractice(game) {
     // The fragment changes in place: no new page is loaded and no step is added to the history.
     setAddressFragment(fields) {
       location.replace('#' + fields);
+    },
+    // A fragment that opened nothing (a malformed prepared moment, whose box says why) goes
+    // from the address bar, the rest of the address kept: a reload does not show the box again.
+    forgetAddressFragment() {
+      const at = location.href.indexOf('#');
+      if (at >= 0) history.replaceState(history.state, '', location.href.slice(0, at));
     },
     // The seed of random positions (?seed=, a whole number below 2^32), or -1 for none.
     randomSeed() {

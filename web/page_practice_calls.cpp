@@ -22,6 +22,7 @@ EM_JS(int, page_address, (int which, char* out, int size), {
 EM_JS(void, page_set_address_fragment, (const char* fields), {
     KestromPage.setAddressFragment(UTF8ToString(fields));
 });
+EM_JS(void, page_forget_address_fragment, (), { KestromPage.forgetAddressFragment(); });
 EM_JS(double, page_random_seed, (), { return KestromPage.randomSeed(); });
 EM_ASYNC_JS(int, page_copy_to_clipboard, (const char* text), {
     return (await KestromPage.copyToClipboard(UTF8ToString(text))) ? 1 : 0;
@@ -56,6 +57,10 @@ std::string addressWithoutFragment() {
 }
 void setAddressFragment(const std::string& fields) {
     page_set_address_fragment(fields.c_str());
+}
+
+void forgetAddressFragment() {
+    page_forget_address_fragment();
 }
 
 std::optional<unsigned> randomSeed() {

@@ -18,6 +18,10 @@ std::string addressFragment();
 std::string addressWithoutFragment();
 // Puts `fields` after the address's '#' in place of what was there, without reloading the page.
 void setAddressFragment(const std::string& fields);
+// Takes the fragment out of the address bar, keeping the rest of the address (?lang= and the
+// like), without reloading the page or adding a step to the history: a reload then opens the
+// page as a plain visit does.
+void forgetAddressFragment();
 // The seed of random positions the address asks for (?seed=), for tests and for a lesson that
 // wants every pupil to meet the same positions.
 std::optional<unsigned> randomSeed();

@@ -33,11 +33,13 @@ void PageWindow::copyLink() {
     if (!page::copyToClipboard(link)) view_->showMessage(link, caption(kCopyLinkCaption));
 }
 
-// The page answers from here on; a malformed moment shows why in a box over the start-up board.
+// The page answers from here on; a malformed moment shows why in a box over the start-up board,
+// and leaves the address bar as its box comes up, so that a reload opens the page plainly.
 void PageWindow::openAddressMoment() {
     page::boardReady();
     const PreparedMoment moment =
         readPreparedMoment(addressFields(page::addressFragment()), view_->words());
+    if (!moment.error.empty()) page::forgetAddressFragment();
     route([this, &moment] { openPreparedMoment(*state_, *view_, moment); });
 }
 

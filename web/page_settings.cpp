@@ -20,6 +20,7 @@ void rememberViewSettings(const ViewSettings& settings) {
     page::storeSetting(kGlidesKey, glidesText(settings));
     page::storeSetting(kRunSpeedKey, runSpeedText(settings));
     page::storeSetting(kCallPictureKey, callPictureText(settings));
+    page::storeSetting(kCallPictureShareKey, callPictureShareText(settings));
 }
 
 }  // namespace kestrom

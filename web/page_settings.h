@@ -1,7 +1,7 @@
 #pragma once
 // The view settings the page remembers between visits, in the browser's storage: the text size,
-// whether moves glide, the pace of the self-running demonstrations and whether the recursion
-// picture shows. A browser that refuses the page its storage (a private window, a page opened
+// whether moves glide, the pace of the self-running demonstrations, whether the recursion
+// picture shows and its share of the window. A browser that refuses the page its storage (a private window, a page opened
 // from disk in some browsers) leaves the page working with the defaults, and forgetting.
 
 #include "view_settings.h"

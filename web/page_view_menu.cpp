@@ -4,7 +4,9 @@
 
 #include "call_picture.h"
 #include "geometry.h"
+#include "logs.h"
 #include "page_settings.h"
+#include "page_view_calls.h"
 #include "page_window.h"
 #include "resize.h"
 
@@ -35,6 +37,13 @@ void PageWindow::createViewMenu() {
         page::EntryKind::CheckBox);
     const Words& words = view_->words();
     page::setCallPictureNames(words.callPictureName, words.callStackName, words.callTreeName);
+    page::setCallPictureDivider(
+        //: What a screen reader calls the divider between the board and the recursion picture,
+        //: which is dragged or moved with the arrow keys to give the picture more or less room
+        caption(catalogueText("MainWindow", "递归图的大小")), kLeastCallPictureShare,
+        kMostCallPictureShare);
+    page::setPegNames(fill(words.pegCaption, {decimal(1)}), fill(words.pegCaption, {decimal(2)}),
+                      fill(words.pegCaption, {decimal(3)}));
     menu_.addSeparator(view);
     fullScreenEntry_ = menu_.addEntry(
         view, caption(kFullScreenCaption), "F11", [] { page::toggleFullScreen(); },
@@ -78,6 +87,17 @@ void PageWindow::setTextSize(int percent) {
     rememberViewSettings(viewSettings_);
 }
 
+// A share outside the divider's bounds is the default room. The picture lays itself out again in
+// its new room; the board is laid out in what is left.
+void PageWindow::setCallPictureShare(int share) {
+    view_->landGlide();
+    const bool within = share >= kLeastCallPictureShare && share <= kMostCallPictureShare;
+    viewSettings_.callPictureShare = within ? share : 0;
+    page::placeCallPicture(viewSettings_.callPicture, viewSettings_.callPictureShare);
+    route([this] { layOutBoard(*state_, *view_); });
+    rememberViewSettings(viewSettings_);
+}
+
 void PageWindow::toggleCallPicture() {
     viewSettings_.callPicture = !viewSettings_.callPicture;
     showCallPicture();
@@ -90,6 +110,7 @@ void PageWindow::tellCallPicture() {
     const bool on = viewSettings_.callPicture;
     view_->setCallPictureShown(on);
     page::showCallPicture(on);
+    page::placeCallPicture(on, viewSettings_.callPictureShare);
     if (on) route([this] { redrawCallPicture(*state_, *view_); });
 }
 

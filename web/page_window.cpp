@@ -7,9 +7,11 @@
 #include "board.h"
 #include "designed_controls.h"
 #include "dragging.h"
+#include "geometry.h"
 #include "page_language.h"
 #include "page_practice_calls.h"
 #include "page_settings.h"
+#include "page_view_calls.h"
 #include "resize.h"
 #include "window_design.h"
 
@@ -92,9 +94,17 @@ void PageWindow::discPointer(int index, DiscPointer event, int buttons, double x
     });
 }
 
+// A page too narrow for the board's layout (a phone held upright) draws the board smaller, its
+// texts and the controls sized for them with it.
 void PageWindow::resized() {
     view_->landGlide();
-    route([this] { layOutBoard(*state_, *view_); });
+    route([this] {
+        if (view_->fitToClient()) {
+            page::setBoardScale(view_->boardScale());
+            sizeTextControls(*view_, viewSettings_.textSize);
+        }
+        layOutBoard(*state_, *view_);
+    });
 }
 
 void PageWindow::tick() {

@@ -42,6 +42,9 @@ class PageWindow {
     void landGlide() { view_->landGlide(); }
     // The page entered or left the browser's full screen.
     void fullScreenChanged();
+    // The divider between the board and the recursion picture dragged or moved by keyboard: the
+    // picture's share of the window, in percent (0 for its default room), kept for next time.
+    void setCallPictureShare(int share);
     // A click or tap on a box of the call tree: the decomposition goes back to where that call
     // opened, as any command, stopping a run first.
     void goBackToCall(int row);

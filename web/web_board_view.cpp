@@ -124,6 +124,15 @@ float WebBoardView::windowWidth() const {
     return twips_.fromPixelsX(page::clientWidth()) + kPageFrameWidth;
 }
 
+bool WebBoardView::fitToClient() {
+    const double perPixel = boardTwipsPerPixel(page::clientWidth());
+    if (perPixel == twipsPerPixel_) return false;
+    landGlide();
+    twipsPerPixel_ = perPixel;
+    twips_ = Twips(1440 / perPixel, 1440 / perPixel);
+    return true;
+}
+
 float WebBoardView::windowHeight() const {
     return twips_.fromPixelsY(page::clientHeight()) + kPageFrameHeight;
 }

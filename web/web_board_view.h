@@ -82,6 +82,12 @@ class WebBoardView : public BoardView {
     std::function<void()> beforeMessage;
 
     const Twips& twips() const { return twips_; }
+    // Draws the board smaller where the page is too narrow for its layout (a phone held upright),
+    // at its size otherwise (see boardTwipsPerPixel); whether that changed its scale, after which
+    // the controls sized for their text are sized again and the board laid out.
+    bool fitToClient();
+    // The board's texts against the page's: 1, or less where the board is drawn smaller.
+    double boardScale() const { return 15 / twipsPerPixel_; }
 
   private:
     TextBox& box(Control c);
@@ -98,7 +104,8 @@ class WebBoardView : public BoardView {
     std::array<int, 11> discCountEntries_{};
     TextBox moveLogBox_;
     TextBox strategyBox_;
-    Twips twips_{96, 96};  // CSS pixels are 1/96 inch
+    Twips twips_{96, 96};  // CSS pixels are 1/96 inch, but on a board drawn smaller
+    double twipsPerPixel_ = 15;
     DiscGlide glide_{twips_};
     bool glides_ = true;
     int runInterval_ = 0;

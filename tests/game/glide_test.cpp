@@ -286,6 +286,33 @@ TEST(TextSize, PegRolesStayClearOfCaptionsAndBoxes) {
     }
 }
 
+// At the designed size a peg's role stands beside its caption while it stays clear of the next
+// peg's caption (the worked example's 9000 twips, where it reaches into the next third), and under
+// it in a window as narrow as a phone's (6055 twips: a page 390 pixels wide), the boxes below.
+TEST(TextSize, PegRolesGoUnderTheCaptionsInAWindowAsNarrowAsAPhone) {
+    struct Case {
+        float W;
+        bool under;
+    };
+    for (const Case c : {Case{9000, false}, Case{7290, false}, Case{7289, true}, Case{6655, true},
+                         Case{6055, true}, Case{6000, true}}) {
+        SCOPED_TRACE(testing::Message() << "W " << c.W);
+        Board b(c.W, 9000, 3);
+        layOutBoard(b.s, b.view);
+        const auto& v = b.view;
+        const auto right = [&v](Control k, int i) { return v.left(k, i) + v.width(k, i); };
+        const auto bottom = [&v](Control k, int i) { return v.top(k, i) + v.height(k, i); };
+        for (int p = 1; p <= 3; ++p) {
+            SCOPED_TRACE(testing::Message() << "peg " << p);
+            EXPECT_EQ(v.top(Control::PegRole, p) >= bottom(Control::PegCaption, p), c.under);
+            if (p < 3) {
+                EXPECT_LE(right(Control::PegRole, p), v.left(Control::PegCaption, p + 1));
+            }
+            EXPECT_LE(bottom(Control::PegRole, p), v.top(Control::MoveLogBox, 0) + 0.5f);
+        }
+    }
+}
+
 struct StoredCase {
     const char* name;
     std::map<std::string_view, std::string> stored;

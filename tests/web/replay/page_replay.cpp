@@ -8,6 +8,7 @@
 #include "demo.h"
 #include "designed_controls.h"
 #include "dragging.h"
+#include "geometry.h"
 #include "hint.h"
 #include "history.h"
 #include "introduction.h"
@@ -16,6 +17,7 @@
 #include "resize.h"
 #include "state_json.h"
 #include "trace.h"
+#include "view_settings.h"
 
 namespace kestrom::replay {
 
@@ -78,7 +80,7 @@ PageReplay::PageReplay(int clientWidth, int clientHeight)
     placeDesignedControls(view, "1号");
     view.at(Control::DiscCountEntry, 1);
     buildBoard(*state_, view);
-    layOutBoard(*state_, view);
+    layOut();
     showHistoryState();
 }
 
@@ -100,7 +102,7 @@ std::vector<std::string> PageReplay::run(const std::vector<PageEvent>& events) {
             // A change of size waits for the boxes to be answered, and then lays the board out.
             if (layoutWaits_) {
                 layoutWaits_ = false;
-                layOutBoard(*state_, *view_);
+                layOut();
             }
             showHistoryState();
             record();
@@ -117,7 +119,7 @@ void PageReplay::record() {
 void PageReplay::handle(const PageEvent& e) {
     if (e.kind == "client") {
         resize(e.x, e.y);
-        layOutBoard(*state_, *view_);
+        layOut();
     } else if (e.kind == "command") {
         give(e.name);
     } else if (e.kind == "key") {
@@ -210,9 +212,16 @@ void PageReplay::resize(double width, double height) {
     view_->clientHeight = int(height);
 }
 
+// The board laid out for the page's size, drawn smaller as the page draws it where the page is
+// too narrow for its layout, the captions and the counter sized for their text again.
+void PageReplay::layOut() {
+    if (view_->fitToClient()) sizeTextControls(*view_, kNormalTextSize);
+    layOutBoard(*state_, *view_);
+}
+
 std::pair<float, float> PageReplay::insideDisc(int index) const {
     const PixelControl& c = view_->at(Control::Disc, index);
-    return {float((x_ - c.left) * 15), float((y_ - c.top) * 15)};
+    return {view_->twips().fromPixelsX(x_ - c.left), view_->twips().fromPixelsY(y_ - c.top)};
 }
 
 void PageReplay::pointerTo(double x, double y) {

@@ -35,6 +35,7 @@ class PageReplay {
     void stopRun() { running_.reset(); }
     void advanceRun();
     void resize(double width, double height);
+    void layOut();
     void pointerTo(double x, double y);
     void buttonDown(int button);
     void buttonUp(int button);

@@ -40,6 +40,14 @@ float PixelView::windowWidth() const {
     return twips_.fromPixelsX(clientWidth) + kPageFrameWidth;
 }
 
+bool PixelView::fitToClient() {
+    const double perPixel = boardTwipsPerPixel(clientWidth);
+    if (perPixel == twipsPerPixel_) return false;
+    twipsPerPixel_ = perPixel;
+    twips_ = Twips(1440 / perPixel, 1440 / perPixel);
+    return true;
+}
+
 float PixelView::windowHeight() const {
     return twips_.fromPixelsY(clientHeight) + kPageFrameHeight;
 }

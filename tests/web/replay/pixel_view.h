@@ -58,12 +58,17 @@ class PixelView : public BoardView {
 
     // The client area's size in CSS pixels.
     int clientWidth = 0, clientHeight = 0;
+    // The board drawn smaller where the client area is too narrow for its layout, as the page
+    // draws it (boardTwipsPerPixel); whether that changed its scale.
+    bool fitToClient();
+    const Twips& twips() const { return twips_; }
     // Called when the game puts up a message box; returns once the user has answered it.
     std::function<void(const std::string& body, const std::string& title)> onMessage;
 
   private:
     Words words_;
     Twips twips_{96, 96};
+    double twipsPerPixel_ = 15;
     std::map<std::pair<Control, int>, PixelControl> controls_;
     std::map<Control, std::string> shown_{{Control::MoveLogBox, ""}, {Control::StrategyBox, ""}};
     int frontmost_ = 0;
