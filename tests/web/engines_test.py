@@ -425,15 +425,20 @@ class LongLogs(EngineTest):
     def test_long_logs_read_as_a_whole_assignment_leaves_them(self):
         # 10 discs, 1,020 steps of the demonstration (the keys handed to the page as the browser
         # hands them, for speed), then the moments below, each played on from the one before:
-        # (moment, what the user does, a selection made in a box afterwards).
+        # (moment, what the user does, a selection made in a box afterwards; the selections
+        # cross the boundaries of the boxes' runs of lines, every 64 lines).
         user = self.user
         user.choose_discs(10)
         user.js(MIRROR_BOXES_JS)
-        user.js("for (let i = 0; i < arguments[0]; i++) document.dispatchEvent("
-                "new KeyboardEvent('keydown', {key: 'F5', bubbles: true, cancelable: true}));", 1020)
-        for _ in range(1020):
-            user.note("key F5")
-        user.settle()
+
+        def keys(key, count):
+            user.js("for (let i = 0; i < arguments[1]; i++) document.dispatchEvent(new"
+                    " KeyboardEvent('keydown', {key: arguments[0], bubbles: true, cancelable: true}));",
+                    key, count)
+            user.events += ["key " + key] * count
+            user.settle()
+
+        keys("F5", 1020)
 
         def run():
             user.click("speed3")
@@ -446,13 +451,16 @@ class LongLogs(EngineTest):
             self.assertEqual(user.answer(), ("恭喜", "恭喜您在1023次移动后完成任务！！"))
 
         moments = [
-            ("1,020 single steps", lambda: None, {"log": (1000, 1400)}),
+            ("1,020 single steps", lambda: None, {"log": (1300, 1700)}),
             ("a run", run, {}),
             ("a run to its end", run_to_its_end, {}),
-            ("an undo", lambda: user.press("Control+Z"), {"log": (30000, 30040)}),
+            ("an undo", lambda: user.press("Control+Z"), {"log": (20000, 20040)}),
             ("a listing", lambda: user.click("list"), {"strategy": (0, 0)}),
             ("a new game", lambda: user.choose_discs(10), {}),
-            ("a listing in the new game", lambda: user.click("list"), {"strategy": (2600, 2800)}),
+            ("a listing in the new game", lambda: user.click("list"), {"strategy": (2800, 3000)}),
+            ("300 steps of a decomposition, its open calls tinted", lambda: keys("F6", 300),
+             {"strategy": (1300, 1700)}),
+            ("an undo of one", lambda: user.press("Control+Z"), {}),
         ]
         for moment, act, selections in moments:
             with self.subTest(moment=moment):
@@ -473,8 +481,7 @@ class LongLogs(EngineTest):
                     if start == end:
                         continue
                     user.js(WATCH_COPY_JS)
-                    user.engine.perform([{"type": "key", "id": "keyboard",
-                                          "actions": key_actions("Control+c")}])
+                    user.perform([{"type": "key", "id": "keyboard", "actions": key_actions("Control+c")}])
                     self.assertEqual(user.js("return kestromCopied;"), logs[name][start:end],
                                      "%s: copied from the %s box" % (moment, name))
                 user.js("document.activeElement.blur();")
