@@ -58,6 +58,7 @@ function kestromBoard(game) {
 
   // The text boxes. What the user types stays until the game next writes the box's log.
   const utf8 = new TextDecoder();
+  const logs = new Map([MOVE_LOG_BOX, STRATEGY_BOX].map((b) => [singles[b], kestromLogBox(singles[b])]));
   const edited = {[MOVE_LOG_BOX]: false, [STRATEGY_BOX]: false};
   // What the user typed can be undone and redone with the usual keys until the game next writes
   // the box: the game's text as it was before the typing, and whether a typing undone can be
@@ -97,14 +98,14 @@ function kestromBoard(game) {
   // leaves the box room for less than both, the view moves up until the newest line shows.
   function endScroll(area) {
     const bottom = area.scrollHeight - area.clientHeight;
-    if (!area.value.endsWith('\n')) return bottom;
+    if (!logs.get(area).endsWithBreak()) return bottom;
     const line = lineHeight(area);
     const short = 2 * line + 2 - area.clientHeight;  // the padding above and below the text
     return short > 0 ? Math.max(0, bottom - Math.min(short, line)) : bottom;
   }
   function scrollBoxes() {
     for (const [area, end] of scrolls) {
-      const at = end ? area.value.length : 0;
+      const at = end ? logs.get(area).length() : 0;
       area.setSelectionRange(at, at);
       area.scrollTop = end ? endScroll(area) : 0;
       if (area === singles[STRATEGY_BOX]) lineMarks.follow();
@@ -297,15 +298,14 @@ function kestromBoard(game) {
     // `bytes`: the text in UTF-8, as the game holds it.
     setBoxText(box, bytes, append) {
       const area = singles[box];
-      const text = utf8.decode(bytes).replace(/\r\n/g, '\n');  // a line break for each CR LF
-      if (append) area.setRangeText(text, area.value.length, area.value.length);
-      else area.value = text;
+      // A line break for each CR LF, and for a CR alone, as a text area has it.
+      const text = utf8.decode(bytes).replace(/\r\n?/g, '\n');
+      if (append) logs.get(area).append(text);
+      else logs.get(area).assign(text);
       if (box === STRATEGY_BOX) append ? lineMarks.appended(text) : lineMarks.assigned();
     },
     cutBoxText(box, characters) {
-      const area = singles[box];
-      const length = area.textLength;
-      area.setRangeText('', length - characters, length);
+      logs.get(singles[box]).cut(characters);
       if (box === STRATEGY_BOX) lineMarks.cut(characters);
     },
     takeBoxEdited(box) {

@@ -7,7 +7,9 @@
 // the text area is transparent over it and stays exactly as it is, its text, what is copied from
 // it and where it stands. The layer holds the lines only while some are tinted, so that a box
 // with no tint costs nothing more; while it holds them, it follows each change of the box's text
-// by that change alone.
+// by that change alone. Its lines stand in runs of at most RUN_LINES, each a block of its own, as
+// the box's own lines do, so that a line added late in a long decomposition lays out its run
+// alone, not every line before it.
 function kestromLineMarks(area) {
   const TINTS = ['', 'open-call', 'call-at-work'];  // as the game numbers them
   const layer = document.createElement('div');
@@ -15,8 +17,26 @@ function kestromLineMarks(area) {
   layer.setAttribute('aria-hidden', 'true');
   area.before(layer);
   area.classList.add('over-marks');
+  const RUN_LINES = 64;
   const tints = new Map();  // line -> tint
   let lines = null;  // the layer's line elements while a line is tinted
+
+  // Lines added at the end of the layer, in runs.
+  function addLines(added) {
+    for (const line of added) {
+      let run = layer.lastElementChild;
+      if (!run || run.childElementCount >= RUN_LINES) {
+        run = document.createElement('div');
+        layer.append(run);
+      }
+      run.append(line);
+    }
+  }
+  function removeLastLine() {
+    const run = lines.pop().parentNode;
+    run.lastElementChild.remove();
+    if (!run.firstElementChild) run.remove();
+  }
 
   // An empty line takes a line's height, as in the text area.
   const setText = (e, text) => {
@@ -33,7 +53,8 @@ function kestromLineMarks(area) {
   };
   function read() {
     lines = area.value.split('\n').map(lineElement);
-    layer.replaceChildren(...lines);
+    layer.replaceChildren();
+    addLines(lines);
     for (const [line, tint] of tints) if (lines[line]) lines[line].className = TINTS[tint];
     follow();
   }
@@ -67,7 +88,7 @@ function kestromLineMarks(area) {
       setText(last, last.kestromText + first);
       const added = rest.map(lineElement);
       lines.push(...added);
-      layer.append(...added);
+      addLines(added);
     },
     // `characters` were taken off the end of the box, a line break counted once.
     cut(characters) {
@@ -76,7 +97,7 @@ function kestromLineMarks(area) {
         const length = last.kestromText.length;
         if (characters > length && lines.length > 1) {  // the line and the break before it
           characters -= length + 1;
-          lines.pop().remove();
+          removeLastLine();
         } else {
           setText(last, last.kestromText.slice(0, length - characters));
           characters = 0;

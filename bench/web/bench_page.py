@@ -14,7 +14,8 @@
       dragged by the mouse (real mouse moves, one a frame), in turns;
   (f) the layouts one step of the text size costs, with the solution listed in its box;
   (g)-(i) the recursion picture beside the board (bench_picture.py).
-  (j) practice at 10 discs played by the peg keys (bench_practice_page.py).
+  (j) practice at 10 discs played by the peg keys (bench_practice_page.py);
+  (k), (l) a whole step late in a long game against one early in it (bench_steps.py).
 
 Usage: bench_page.py <kestrom.html> <web_listing_native>
 """
@@ -27,6 +28,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from kestrom_page import Page, file_url, page_alone  # noqa: E402
 import bench_picture  # noqa: E402
+import bench_steps  # noqa: E402
 from bench_practice_page import practice_moves  # noqa: E402
 
 RUNS = 15
@@ -67,16 +69,24 @@ return (async () => {
   return [clicked - start, laidOut - clicked, text.length, text.split('\\n').length, height];
 })();
 """
-# For reference, the least a page pays to show the listing: the same text assigned at once to
-# the box as a new game leaves it (its header alone), timed the same way.
+# For reference, the least a page pays to show the listing: the same text assigned at once to a
+# text area of the box's size and face, holding what a new game leaves in the box (its header
+# alone), timed the same way.
 TIME_ASSIGNMENT_JS = """
 const [box, text] = arguments;
+const area = document.createElement('textarea');
+area.className = 'box';
+area.style.cssText = box.style.cssText + '; visibility: hidden';
+area.setAttribute('aria-hidden', 'true');
+box.after(area);
 return (async () => {
-  box.value = text.slice(0, text.indexOf('\\n') + 1);
+  area.value = text.slice(0, text.indexOf('\\n') + 1);
   await new Promise(r => requestAnimationFrame(() => setTimeout(r)));
   const start = performance.now();
-  box.value = text;
-  return performance.now() - start;
+  area.value = text;
+  const took = performance.now() - start;
+  area.remove();
+  return took;
 })();
 """
 
@@ -159,7 +169,8 @@ def listing(browser, page_url, native_program):
     print("listing ratio page / native: %.2f (goal at most 3)" % (c / n))
     a = median_ms(assignment)
     print(
-        "listing for reference, the same text assigned at once to the box: median %.2f ms,"
+        "listing for reference, the same text assigned at once to a text area of the box's size"
+        " and face: median %.2f ms,"
         " page / that %.2f" % (a, c / a)
     )
 
@@ -319,6 +330,7 @@ def main():
         text_size_layouts(browser, page_url)
         bench_picture.run(browser, page_url)
         practice_moves(browser, page_url)
+        bench_steps.run(browser, page_url)
 
 
 if __name__ == "__main__":

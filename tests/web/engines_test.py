@@ -15,6 +15,7 @@ import tempfile
 import unittest
 
 import engines
+from engines import key_actions
 from kestrom_page import (CHINESE, ENGLISH, OrderedLoader, copy_alone, file_url,
                           order_from_environment)
 from page_user import PageUser, difference
@@ -342,6 +343,148 @@ class WholePage(EngineTest):
         self.assertFalse(user.js("return [...document.querySelectorAll('#menubar [role=menu]')]"
                                  ".some(m => !m.hidden)"), "a menu stayed open")
         self.assertAsNative("three discs chosen through the menus")
+
+
+# Beside each text box, a text area of the same size and face that is given the box's whole log
+# at every update, its caret and view put where the page puts the box's (its own call,
+# showBoxEnd, tells where): what a box shows when its whole text is written each time. The
+# text areas are hidden from the eye and from screen readers.
+MIRROR_BOXES_JS = """
+window.kestromMirrors = {};
+for (const [number, id] of [[5, 'moveLogBox'], [6, 'strategyBox']]) {
+  const mirror = document.createElement('textarea');
+  mirror.className = 'box';
+  mirror.setAttribute('aria-hidden', 'true');
+  document.getElementById('client').append(mirror);
+  kestromMirrors[number] = {box: document.getElementById(id), mirror, written: null};
+}
+const show = KestromPage.showBoxEnd;
+KestromPage.showBoxEnd = function (box, end) {
+  show.call(this, box, end);
+  kestromMirrors[box].written = end;
+};
+"""
+# The mirrors given the logs the game code shows, where a box was written since the last look,
+# and each box beside its mirror: its text as read, as drawn, and its caret, selection and view.
+BOXES_BESIDE_MIRRORS_JS = """
+const [logs, selections] = arguments;
+const seen = {};
+for (const [number, name] of [[5, 'log'], [6, 'strategy']]) {
+  const m = kestromMirrors[number], box = m.box, mirror = m.mirror;
+  mirror.style.cssText = box.style.cssText + '; visibility: hidden; z-index: -1';
+  if (m.written !== null) {
+    mirror.value = logs[name];
+    const at = m.written ? mirror.value.length : 0;
+    mirror.setSelectionRange(at, at);
+    mirror.scrollTop = m.written ? mirror.scrollHeight : 0;
+    m.written = null;
+  }
+  if (selections[name]) {
+    box.focus();
+    box.setSelectionRange(...selections[name]);
+    mirror.setSelectionRange(...selections[name]);
+    mirror.scrollTop = box.scrollTop;
+  }
+  const place = (e) => [e.value, e.selectionStart, e.selectionEnd, e.scrollTop, e.scrollHeight,
+                        e.clientHeight];
+  seen[name] = {box: place(box), mirror: place(mirror), drawn: box.innerText};
+}
+return seen;
+"""
+# What the browser gives the clipboard when the user copies the box's selection.
+WATCH_COPY_JS = """
+window.kestromCopied = null;
+document.addEventListener('copy', (e) => {
+  kestromCopied = e.clipboardData.getData('text/plain');
+}, {once: true});
+"""
+
+
+class LongLogs(EngineTest):
+    def seen_beside(self, selections=None):
+        """Each box, and its text area given the whole log, once the page has settled."""
+        native = self.user.expected_now()
+        logs = {name: native[name] for name in ("log", "strategy")}
+        return logs, self.user.js(BOXES_BESIDE_MIRRORS_JS, logs, selections or {})
+
+    def accessible_values(self):
+        """Each box's role and value as the browser tells a screen reader, where its driver can
+        ask (Chromium's DevTools protocol)."""
+        driver = getattr(self.engine, "driver", None)
+        if not hasattr(driver, "execute_cdp_cmd"):
+            return None
+        document = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        told = {}
+        for name, id in (("log", "moveLogBox"), ("strategy", "strategyBox")):
+            node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": document, "selector": "#" + id})
+            ax = driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                        {"nodeId": node["nodeId"], "fetchRelatives": False})["nodes"][0]
+            told[name] = (ax["role"]["value"], ax.get("value", {}).get("value"))
+        return told
+
+    def test_long_logs_read_as_a_whole_assignment_leaves_them(self):
+        # 10 discs, 1,020 steps of the demonstration (the keys handed to the page as the browser
+        # hands them, for speed), then the moments below, each played on from the one before:
+        # (moment, what the user does, a selection made in a box afterwards; the selections
+        # cross the boundaries of the boxes' runs of lines, every 64 lines).
+        user = self.user
+        user.choose_discs(10)
+        user.js(MIRROR_BOXES_JS)
+
+        def keys(key, count):
+            user.js("for (let i = 0; i < arguments[1]; i++) document.dispatchEvent(new"
+                    " KeyboardEvent('keydown', {key: arguments[0], bubbles: true, cancelable: true}));",
+                    key, count)
+            user.events += ["key " + key] * count
+            user.settle()
+
+        keys("F5", 1020)
+
+        def run():
+            user.click("speed3")
+            user.press("Shift+F5")
+            user.tick()
+
+        def run_to_its_end():
+            user.tick()
+            user.tick()
+            self.assertEqual(user.answer(), ("恭喜", "恭喜您在1023次移动后完成任务！！"))
+
+        moments = [
+            ("1,020 single steps", lambda: None, {"log": (1300, 1700)}),
+            ("a run", run, {}),
+            ("a run to its end", run_to_its_end, {}),
+            ("an undo", lambda: user.press("Control+Z"), {"log": (20000, 20040)}),
+            ("a listing", lambda: user.click("list"), {"strategy": (0, 0)}),
+            ("a new game", lambda: user.choose_discs(10), {}),
+            ("a listing in the new game", lambda: user.click("list"), {"strategy": (2800, 3000)}),
+            ("300 steps of a decomposition, its open calls tinted", lambda: keys("F6", 300),
+             {"strategy": (1300, 1700)}),
+            ("an undo of one", lambda: user.press("Control+Z"), {}),
+        ]
+        for moment, act, selections in moments:
+            with self.subTest(moment=moment):
+                act()
+                self.assertAsNative(moment)
+                logs, seen = self.seen_beside(selections)
+                for name, box in seen.items():
+                    self.assertEqual(box["box"], box["mirror"],
+                                     "%s, the %s box: [text, selection start and end, scroll, "
+                                     "its height, the height shown] as its whole text written gives"
+                                     % (moment, name))
+                    self.assertEqual(box["drawn"], logs[name], "%s, the %s box as drawn" % (moment, name))
+                told = self.accessible_values()
+                if told:
+                    self.assertEqual(told, {name: ("textbox", logs[name]) for name in logs},
+                                     "%s: what a screen reader is told" % moment)
+                for name, (start, end) in selections.items():
+                    if start == end:
+                        continue
+                    user.js(WATCH_COPY_JS)
+                    user.perform([{"type": "key", "id": "keyboard", "actions": key_actions("Control+c")}])
+                    self.assertEqual(user.js("return kestromCopied;"), logs[name][start:end],
+                                     "%s: copied from the %s box" % (moment, name))
+                user.js("document.activeElement.blur();")
 
 
 def main():

@@ -37,7 +37,7 @@ const [box, ...bars] = arguments;
 const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
 const tints = {'open-call': 1, 'call-at-work': 2};
 const layer = document.querySelector('.line-marks');
-const lines = [...layer.children].map((e, i) => [i, tints[e.className] || 0]).filter(l => l[1]);
+const lines = [...layer.querySelectorAll(':scope > div > div')].map((e, i) => [i, tints[e.className] || 0]).filter(l => l[1]);
 const discs = [...document.querySelectorAll('[data-disc]')].filter(shown);
 const outlined = discs.filter(e => getComputedStyle(e).boxShadow !== 'none')
   .map(e => +e.dataset.disc).sort((a, b) => a - b);
@@ -73,7 +73,7 @@ return {clientWidth: box.clientWidth, clientHeight: box.clientHeight, scrollTop:
         layerScrollTop: layer.scrollTop, layerClientWidth: layer.clientWidth,
         scrollHeight: box.scrollHeight, layerScrollHeight: layer.scrollHeight,
         caret: box.selectionStart, clientTop: box.clientTop,
-        lines: [...layer.children].map(e => { const r = e.getBoundingClientRect();
+        lines: [...layer.querySelectorAll(':scope > div > div')].map(e => { const r = e.getBoundingClientRect();
           return [r.top - b.top, r.bottom - b.top, e.textContent !== '\\u200b']; })};
 """
 
