@@ -68,6 +68,10 @@ class Engine:
     name = ""
     pointer_kinds = ()  # the pointers its driver gives as the engine's own input
     missing_kinds = {}  # kind -> why the driver cannot give it
+    # Whether the browser's own menu, brought up by the right button where the page does not keep
+    # it away, takes the pointer from the page until it is dismissed (the rest of the gesture
+    # goes to the menu, whose entry under a released button is chosen).
+    menu_takes_pointer = False
 
     def open(self, url):
         raise NotImplementedError
@@ -158,12 +162,6 @@ class VirtualDisplay:
         self.process.wait()
 
 
-# WebDriver's key values as X names them, for keys pressed in the middle of a mouse gesture.
-_X_KEYS = {chr(0xE031 + n - 1): "F%d" % n for n in range(1, 13)}
-_X_KEYS.update({"\ue00c": "Escape", "\ue007": "Return", "\ue008": "Shift_L", "\ue009": "Control_L",
-                "\ue00a": "Alt_L"})
-_X_KEYS.update({c: c for c in "abcdefghijklmnopqrstuvwxyz"})
-
 # The viewport's last pointer event, for input given from outside WebDriver (xdotool) to be seen
 # arriving: [clientX, clientY, buttons, count].
 _WATCH_POINTER_JS = """
@@ -183,11 +181,16 @@ class WebKit(_Selenium):
     """WebKitGTK's MiniBrowser under Xvfb. Its WebDriver keeps a wrong record of the mouse's
     buttons once two are held together (a button stays held for the rest of the session) and
     gives touch actions as mouse events, so the mouse comes from the X server itself (xdotool),
-    as a user's mouse does. Neither a finger nor a pen can be given: an X server without a touch
-    screen or a tablet has none to give."""
+    as a user's mouse does. Keys, those pressed in the middle of a mouse gesture too, come through
+    WebDriver, straight to the page: from the X server they would pass the MiniBrowser's own
+    shortcuts first (F5 reloads the page, F12 never reaches it). Neither a finger nor a pen can be
+    given: an X server without a touch screen or a tablet has none to give. Its right button
+    beside anything that keeps the browser's menu away brings that menu up, a real one, which
+    takes the pointer."""
 
     name = "webkit"
     pointer_kinds = ("mouse",)
+    menu_takes_pointer = True
     missing_kinds = {
         "touch": "WebKitGTK's WebDriver gives touch actions as mouse events, and an X server "
         "without a touch screen has no touch to give",
@@ -283,11 +286,19 @@ class WebKit(_Selenium):
         if len(mice) + len(keys) != len(sources):
             raise ValueError("the mouse is given with keys only")
         ox, oy = self._viewport_origin()
-        args, held, at = [], 0, None
+        # The gesture in runs: the mouse's actions by the X server, each run waited for until the
+        # page has heard the last of it, and the keys between them by WebDriver.
+        args, pressed, held, at = [], [], 0, None
         for tick, a in enumerate(mice[0]["actions"]):
             key = keys[0]["actions"][tick] if keys else {"type": "pause"}
             if key["type"] != "pause":
-                args += [key["type"] == "keyDown" and "keydown" or "keyup", _X_KEYS[key["value"]]]
+                if args:
+                    self._mouse(args, at, held)
+                    args = []
+                pressed.append(key)
+            elif pressed:
+                super().perform([{"type": "key", "id": "keyboard", "actions": pressed}])
+                pressed = []
             if a["type"] == "pointerMove":
                 at = (round(a["x"]), round(a["y"]))
                 args += ["mousemove", str(ox + at[0]), str(oy + at[1])]
@@ -296,10 +307,16 @@ class WebKit(_Selenium):
                 args += ["mousedown" if down else "mouseup", str(self.X_BUTTONS[a["button"]])]
                 bit = [1, 4, 2][a["button"]]
                 held = held | bit if down else held & ~bit
+        if args:
+            self._mouse(args, at, held)
+        if pressed:
+            super().perform([{"type": "key", "id": "keyboard", "actions": pressed}])
+
+    def _mouse(self, args, at, held):
+        """Gives xdotool's mouse actions, then waits until the page has heard the last of them:
+        the pointer where it was taken, the buttons as they were left."""
         count = self.js(_WATCH_POINTER_JS)[3]
         self._xdotool(*args)
-        # Until the page has heard the last of it: the pointer where it was taken, the buttons
-        # as they were left.
         self._wait_pointer(
             lambda s: s[3] > count and (at is None or (round(s[0]), round(s[1])) == at)
             and s[2] & 7 == held,

@@ -144,11 +144,18 @@ class Soak:
         button, chord, keys = 0, None, ()
         # Taken in the air, the disc is pressed by the left button alone: a press where it is no
         # longer found may be beside every disc, where the right button brings up the browser's
-        # own menu, which takes the pointer away from the page (WebKit's does).
+        # own menu, which takes the pointer away from the page (WebKit's does). In such a browser
+        # the right button is pressed only in a gesture that takes the disc itself, which then
+        # holds the pointer and keeps the menu away: not one that presses where the disc is cut
+        # off by the edge of a window smaller than the board, or covered by a message box.
+        buttons = [1, 2]
+        if user.engine.menu_takes_pointer and not user.presses_disc(disc):
+            buttons = [1]
         if kind == "mouse" and r.random() < 0.12 and not in_air:
-            button = r.choice([1, 2])
+            button = r.choice(buttons)
         if kind == "mouse" and r.random() < 0.15 and not in_air:
-            chord = (r.choice(["click", "press"]), r.choice([b for b in (0, 1, 2) if b != button]))
+            chord = (r.choice(["click", "press"]),
+                     r.choice([b for b in [0] + buttons if b != button]))
         if r.random() < 0.08:
             keys = (r.choice(KEYS[:-1]),)
         user.drag(disc, to, kind, button, chord, keys)

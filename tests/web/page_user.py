@@ -505,6 +505,29 @@ class PageUser:
             peg,
         )
 
+    @staticmethod
+    def press_point(place):
+        """Where a drag takes a disc drawn at `place` (left, top, right, bottom in the viewport):
+        near its left end, half-way down."""
+        left, top, right, bottom = place
+        return (left + min(20, (right - left) / 3), (top + bottom) / 2)
+
+    def presses_disc(self, disc):
+        """Whether a drag of disc number `disc` would press the disc itself: the point it takes
+        lies inside the viewport and the disc is what is drawn there, not beyond the edge of a
+        window made smaller than the board, nor under a message box."""
+        place = self.disc_place(disc)
+        if place is None:
+            return False
+        x, y = self.press_point(place)
+        return self.js(
+            "const [x, y, disc] = arguments;"
+            "if (!(x >= 0 && y >= 0 && x < innerWidth && y < innerHeight)) return false;"
+            "const e = document.elementFromPoint(x, y), d = e && e.closest('.disc');"
+            "return !!d && d.textContent === disc;",
+            x, y, str(disc),
+        )
+
     def drag(self, disc, to, kind="mouse", button=0, chord=None, keys=()):
         """Drags disc number `disc` from a point inside it to `to` (a peg number, or a point
         (x, y) in the viewport) with a pointer of `kind`, holding `button`. `chord` presses
@@ -513,7 +536,7 @@ class PageUser:
         the disc stood then, and where the disc was drawn at each move with a button held, as
         the page drew it then: [(pointer x, y, the disc's left, top)]."""
         left, top, right, bottom = self.disc_place(disc)
-        start = (left + min(20, (right - left) / 3), (top + bottom) / 2)
+        start = self.press_point((left, top, right, bottom))
         end = tuple(self.peg_middle(to) if isinstance(to, int) else to)
         half = (start[0] + (end[0] - start[0]) / 2, max(2, start[1] - 60))
         steps = [("move",) + start, ("down", button), ("move", start[0] + 7, max(2, start[1] - 15)),
