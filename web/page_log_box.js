@@ -172,6 +172,24 @@ function kestromLogBox(box) {
     if (!s.rangeCount || !box.contains(s.getRangeAt(0).startContainer))
       s.setBaseAndExtent(...pointAt(kept.start), ...pointAt(kept.end));
   });
+  // A caret after the log's last line break, on the empty line a text area shows, is no place the
+  // browser types at: it would type before that break. What is typed there is added after it.
+  // (The browser's own undo does not know of it; the game's next write of the log replaces it.)
+  box.addEventListener('beforeinput', (e) => {
+    const typing = e.inputType === 'insertText' || e.inputType === 'insertLineBreak' ||
+      e.inputType === 'insertParagraph' || e.inputType === 'insertFromPaste';
+    if (!typing || typed) return;
+    const total = length();
+    const {start, end} = selection();
+    if (start !== total || end !== total || !lastRun().text.endsWith('\n')) return;
+    const text = e.inputType === 'insertFromPaste' ? e.dataTransfer.getData('text/plain') :
+      e.inputType === 'insertText' ? e.data : '\n';
+    e.preventDefault();
+    const last = lastRun();
+    last.node.appendData(text.replace(/\r\n?/g, '\n'));
+    document.getSelection().collapse(last.node, last.node.length);
+    box.dispatchEvent(new InputEvent('input', {inputType: e.inputType, data: text, bubbles: true}));
+  });
   // What is copied or cut is the text between the selection's ends, each line break one.
   for (const kind of ['copy', 'cut']) {
     box.addEventListener(kind, (e) => {
@@ -189,6 +207,7 @@ function kestromLogBox(box) {
     selectionStart: {get: () => selection().start},
     selectionEnd: {get: () => selection().end},
     setSelectionRange: {value: select},
+    select: {value: () => select(0, length())},
   });
   assign('');
 
