@@ -44,20 +44,27 @@ function kestromLogBox(box) {
 
   // The whole log, in runs. A run ends before a line break of the log that has text after it and
   // does not end an empty line: a block that ends with its own line break, or is empty, would
-  // not draw the line that follows as the log has it.
+  // not draw the line that follows as the log has it. The runs the box holds already, as far as
+  // they stay the same, stay as the browser laid them out.
   function assign(text) {
-    runs.length = 0;
+    const pieces = [];
     let start = 0, lines = 0;
     for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) {
       if (++lines < RUN_LINES || at === start || text[at - 1] === '\n' || at + 1 >= text.length ||
           text[at + 1] === '\n')
         continue;
-      newRun(text.slice(start, at), start);
+      pieces.push([text.slice(start, at), start]);
       start = at + 1;
       lines = 0;
     }
-    newRun(text.slice(start), start);
-    box.replaceChildren(...runs.map((r) => r.element));
+    pieces.push([text.slice(start), start]);
+    let same = 0;
+    while (!typed && same < pieces.length - 1 && same < runs.length - 1 &&
+           runs[same].text === pieces[same][0])
+      same++;
+    for (const run of runs.splice(same)) run.element.remove();
+    if (!same) box.replaceChildren();
+    box.append(...pieces.slice(same).map(([piece, at]) => newRun(piece, at).element));
     typed = false;
   }
   // `text` added at the end; a full last run that ends a line starts a new run with it.
