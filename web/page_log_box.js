@@ -44,20 +44,27 @@ function kestromLogBox(box) {
 
   // The whole log, in runs. A run ends before a line break of the log that has text after it and
   // does not end an empty line: a block that ends with its own line break, or is empty, would
-  // not draw the line that follows as the log has it.
+  // not draw the line that follows as the log has it. The runs the box holds already, as far as
+  // they stay the same, stay as the browser laid them out.
   function assign(text) {
-    runs.length = 0;
+    const pieces = [];
     let start = 0, lines = 0;
     for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) {
       if (++lines < RUN_LINES || at === start || text[at - 1] === '\n' || at + 1 >= text.length ||
           text[at + 1] === '\n')
         continue;
-      newRun(text.slice(start, at), start);
+      pieces.push([text.slice(start, at), start]);
       start = at + 1;
       lines = 0;
     }
-    newRun(text.slice(start), start);
-    box.replaceChildren(...runs.map((r) => r.element));
+    pieces.push([text.slice(start), start]);
+    let same = 0;
+    while (!typed && same < pieces.length - 1 && same < runs.length - 1 &&
+           runs[same].text === pieces[same][0])
+      same++;
+    for (const run of runs.splice(same)) run.element.remove();
+    if (!same) box.replaceChildren();
+    box.append(...pieces.slice(same).map(([piece, at]) => newRun(piece, at).element));
     typed = false;
   }
   // `text` added at the end; a full last run that ends a line starts a new run with it.
@@ -172,6 +179,24 @@ function kestromLogBox(box) {
     if (!s.rangeCount || !box.contains(s.getRangeAt(0).startContainer))
       s.setBaseAndExtent(...pointAt(kept.start), ...pointAt(kept.end));
   });
+  // A caret after the log's last line break, on the empty line a text area shows, is no place the
+  // browser types at: it would type before that break. What is typed there is added after it.
+  // (The browser's own undo does not know of it; the game's next write of the log replaces it.)
+  box.addEventListener('beforeinput', (e) => {
+    const typing = e.inputType === 'insertText' || e.inputType === 'insertLineBreak' ||
+      e.inputType === 'insertParagraph' || e.inputType === 'insertFromPaste';
+    if (!typing || typed) return;
+    const total = length();
+    const {start, end} = selection();
+    if (start !== total || end !== total || !lastRun().text.endsWith('\n')) return;
+    const text = e.inputType === 'insertFromPaste' ? e.dataTransfer.getData('text/plain') :
+      e.inputType === 'insertText' ? e.data : '\n';
+    e.preventDefault();
+    const last = lastRun();
+    last.node.appendData(text.replace(/\r\n?/g, '\n'));
+    document.getSelection().collapse(last.node, last.node.length);
+    box.dispatchEvent(new InputEvent('input', {inputType: e.inputType, data: text, bubbles: true}));
+  });
   // What is copied or cut is the text between the selection's ends, each line break one.
   for (const kind of ['copy', 'cut']) {
     box.addEventListener(kind, (e) => {
@@ -189,6 +214,7 @@ function kestromLogBox(box) {
     selectionStart: {get: () => selection().start},
     selectionEnd: {get: () => selection().end},
     setSelectionRange: {value: select},
+    select: {value: () => select(0, length())},
   });
   assign('');
 

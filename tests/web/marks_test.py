@@ -194,7 +194,7 @@ class Marks(PageTest):
         # A click on the box lands in the box, not on the layer behind it.
         self.assertTrue(page.js(
             "const b = arguments[0].getBoundingClientRect();"
-            "return document.elementFromPoint(b.left + 40, b.top + 60) === arguments[0];", box))
+            "return arguments[0].contains(document.elementFromPoint(b.left + 40, b.top + 60));", box))
 
     def test_ten_undos_and_redos_move_the_marks_back_and_forth(self):
         page = self.page

@@ -480,7 +480,7 @@ const add = (name, e, textOnly) => {
     r = line.getBoundingClientRect();
   }
   things.push({name, box: [r.left, r.top, r.right, r.bottom],
-    cut: /* a disc's number is judged by its ink below */ (!e.dataset.disc && e.tagName !== 'TEXTAREA' &&
+    cut: /* a disc's number is judged by its ink below */ (!e.dataset.disc && e.getAttribute('role') !== 'textbox' &&
          (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)) ||
          r.left < client.left - 0.5 || r.top < client.top - 0.5 ||
          r.right > client.right + 0.5 || r.bottom > client.bottom + 0.5});
