@@ -49,8 +49,7 @@ void layOutCaption(BoardView& view, int peg);
 void layOutPegRole(BoardView& view, int peg);
 
 // Whether the peg roles stand under the captions in a window `windowWidth` twips wide: only once
-// a caption and its role are too wide together for half the peg's third (larger text, or a
-// board narrowed by the recursion picture beside it).
+// larger text has made a caption and its role too wide for half the peg's third together.
 bool rolesUnderCaptions(const BoardView& view, double windowWidth);
 
 // The gap, in twips, between a peg's role and what is below it (the boxes), at any text size: a
