@@ -63,7 +63,16 @@ int MainWindow::roomBesideBoard() const {
 }
 
 int MainWindow::leastBoardWidth() const {
-    return std::max(boardLeast_, view_->twips().toPixelsX(kLeastBoardTwips));
+    const Twips& t = view_->twips();
+    int least = std::max(boardLeast_, t.toPixelsX(kLeastBoardTwips));
+    // At the designed size the peg roles stand beside their captions: the board keeps room for
+    // them there, half a peg's third for a caption's half and its role (see rolesUnderCaptions).
+    if (settings_.textSize == kNormalTextSize) {
+        const double besideCaption =
+            view_->width(Control::PegCaption, 1) / 2.0 + view_->width(Control::PegRole, 1);
+        least = std::max(least, t.toPixelsX(float(6 * besideCaption)) + 1);
+    }
+    return least;
 }
 
 int MainWindow::callPictureWidth(int clientWidth) const {

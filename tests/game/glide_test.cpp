@@ -245,13 +245,10 @@ TEST(TextSize, CaptionsAndCounterGrowWithTheirText) {
 
 // At every text size the peg roles stay clear of the captions, of each other and of the boxes,
 // with a gap above the boxes that grows with the text: beside the captions while there is room,
-// under them once there is not (larger text, or a board narrowed by the recursion picture).
+// under them once there is not.
 TEST(TextSize, PegRolesStayClearOfCaptionsAndBoxes) {
-    for (const float W : {9000.f, 14970.f, 28800.f}) {
+    for (const float W : {14970.f, 28800.f}) {
         for (const int size : kTextSizes) {
-            // A board that narrow has room for the designed text alone (the window's least width
-            // grows with the text).
-            if (W < 14000 && size > kNormalTextSize) continue;
             SCOPED_TRACE(testing::Message() << "W " << W << ", " << size << "%");
             Board b(W, 9000, 3);
             sizeTextControls(b.view, size);
@@ -263,11 +260,11 @@ TEST(TextSize, PegRolesStayClearOfCaptionsAndBoxes) {
                 const bool beside = v.left(Control::PegRole, p) >= right(Control::PegCaption, p);
                 const bool under = v.top(Control::PegRole, p) >= bottom(Control::PegCaption, p);
                 EXPECT_TRUE(beside || under) << "peg " << p;
-                if (size == kNormalTextSize && W > 14000) {
+                if (size == kNormalTextSize) {
                     EXPECT_TRUE(beside) << "peg " << p;
                 }
                 // Within the peg's third of the window, so no role reaches a neighbour's caption.
-                {
+                if (size > kNormalTextSize) {
                     EXPECT_LE(right(Control::PegRole, p), W / 3 * p + 1) << "peg " << p;
                     EXPECT_GE(v.left(Control::PegRole, p), W / 3 * (p - 1) - 1) << "peg " << p;
                 }

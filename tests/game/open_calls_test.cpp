@@ -377,18 +377,17 @@ TEST(OpenCalls, AWindowWithoutMarksSeesTheSameGame) {
     for (int p = 1; p <= 3; ++p) EXPECT_FALSE(plain.at(Control::PegRole, p).visible);
 }
 
-// The parts of the pegs stand beside their captions, centred on the caption's line and a gap
-// short of its height at both ends, on the board as laid out and after the window changes size.
+// The parts of the pegs stand beside their captions, level with them at the top and a gap short
+// of their height, on the board as laid out and after the window changes size.
 TEST(OpenCalls, PegPartsStandBesideTheCaptions) {
-    Board b(12000, 7500, 3);
+    Board b(9000, 7500, 3);
     decompositionStep(b.s, b.view);
     auto expectBeside = [&b](const char* when) {
         for (int p = 1; p <= 3; ++p) {
             const FakeControl &caption = b.view.at(Control::PegCaption, p),
                               &role = b.view.at(Control::PegRole, p);
             EXPECT_FLOAT_EQ(role.left, caption.left + caption.width) << when << ", peg " << p;
-            EXPECT_FLOAT_EQ(role.top + role.height / 2, caption.top + caption.height / 2)
-                << when << ", peg " << p;
+            EXPECT_FLOAT_EQ(role.top, caption.top) << when << ", peg " << p;
             EXPECT_LT(role.height, caption.height) << when << ", peg " << p;
             EXPECT_TRUE(role.visible) << when << ", peg " << p;
         }

@@ -313,16 +313,12 @@ TEST_F(CallPicturePlaceTest, TheDividersShareIsKeptForTheNextStart) {
         clear(settingsFilePath());
         reopen();
         press(Qt::Key_F10);
-        const int defaultRoom = picture()->width();
-        EXPECT_EQ(defaultRoom, std::min(CallPicturePanel::wantedWidth(100),
-                                        client()->width() - CallPictureDivider::kWidth - 400));
-        const int half = client()->width() / 2;
-        dragDivider(half, finger);
+        EXPECT_EQ(picture()->width(), CallPicturePanel::wantedWidth(100)) << "the default room";
+        const int twoFifths = client()->width() * 2 / 5;
+        dragDivider(client()->width() - CallPictureDivider::kWidth - twoFifths, finger);
         const int share = form().viewSettings().callPictureShare;
-        EXPECT_NEAR(share, 50, 1);
-        EXPECT_EQ(picture()->width(),
-                  std::min(client()->width() * share / 100,
-                           client()->width() - CallPictureDivider::kWidth - 400));
+        EXPECT_NEAR(share, 40, 1);
+        EXPECT_EQ(picture()->width(), client()->width() * share / 100);
         EXPECT_EQ(divider()->geometry().right() + 1, picture()->x());
         EXPECT_NEAR(boardRight(), divider()->x(), 3) << "the board lays out beside the divider";
         EXPECT_EQ(readSettingsFile(settingsFilePath()).callPictureShare, share);
@@ -437,9 +433,7 @@ TEST_F(CallPicturePlaceTest, DamagedPlacesAreTheirDefaults) {
             EXPECT_TRUE(room.contains(ownWindow()->frameGeometry()))
                 << standing() << " off the screen";
         } else {
-            EXPECT_EQ(picture()->width(),
-                      std::min(CallPicturePanel::wantedWidth(100),
-                               client()->width() - CallPictureDivider::kWidth - 400));
+            EXPECT_EQ(picture()->width(), CallPicturePanel::wantedWidth(100));
         }
     }
     place = nullptr;
