@@ -105,10 +105,10 @@ void layOutPegRole(BoardView& view, int peg) {
     const double captionWidth = view.width(Control::PegCaption, peg);
     const double captionTop = view.top(Control::PegCaption, peg);
     const double captionHeight = view.height(Control::PegCaption, peg);
-    // The role's tinted label is a gap shorter than the caption at both ends: centred on the
-    // caption's line beside it, and never touching the boxes below, whatever the text size.
+    // The role's tinted label is a gap shorter than the caption: level with it at the top, it
+    // never touches the boxes below, whatever the text size.
     const double gap = pegRoleGap(view);
-    view.setHeight(Control::PegRole, peg, float(captionHeight - 2 * gap));
+    view.setHeight(Control::PegRole, peg, float(captionHeight - gap));
     if (rolesUnderCaptions(view, view.windowWidth())) {
         const double roleWidth = view.width(Control::PegRole, peg);
         view.setLeft(Control::PegRole, peg, float(captionLeft + (captionWidth - roleWidth) / 2));
@@ -116,7 +116,7 @@ void layOutPegRole(BoardView& view, int peg) {
         return;
     }
     view.setLeft(Control::PegRole, peg, float(captionLeft + captionWidth));
-    view.setTop(Control::PegRole, peg, float(captionTop + gap));
+    view.setTop(Control::PegRole, peg, float(captionTop));
 }
 
 void layOutLogBoxes(BoardView& view) {
@@ -148,7 +148,7 @@ void sizeTextControls(BoardView& view, int textSize) {
     for (int p = 1; p <= 3; ++p) {
         view.setWidth(Control::PegRole, p, scaled(kPegRolePlace.width));
         view.setHeight(Control::PegRole, p,
-                       float(double(view.height(Control::PegCaption, p)) - 2 * pegRoleGap(view)));
+                       float(double(view.height(Control::PegCaption, p)) - pegRoleGap(view)));
     }
 }
 
