@@ -322,11 +322,13 @@ TEST_F(CallPicturePlaceTest, TheDividersShareIsKeptForTheNextStart) {
         EXPECT_EQ(divider()->geometry().right() + 1, picture()->x());
         EXPECT_NEAR(boardRight(), divider()->x(), 3) << "the board lays out beside the divider";
         EXPECT_EQ(readSettingsFile(settingsFilePath()).callPictureShare, share);
-        const std::string kept = standing();
 
+        // At the next start the window grows, as the screen allows, by the room that share gives
+        // the picture beside the board at its designed width.
         reopen();
         EXPECT_EQ(form().viewSettings().callPictureShare, share);
-        EXPECT_EQ(standing(), kept);
+        EXPECT_EQ(picture()->width(), client()->width() * share / 100);
+        EXPECT_NEAR(divider()->x(), 982, 2);
         // However far it is dragged, the board keeps the room it lays out in and the picture its
         // least width.
         dragDivider(0, finger);
