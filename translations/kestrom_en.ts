@@ -33,14 +33,6 @@
     </message>
 </context>
 <context>
-    <name>CallPictureDivider</name>
-    <message>
-        <source>递归图宽度</source>
-        <extracomment>What a screen reader calls the bar between the board and the recursion picture, dragged to give the picture more or less of the window&apos;s width</extracomment>
-        <translation>Recursion picture width</translation>
-    </message>
-</context>
-<context>
     <name>Decomposition</name>
     <message>
         <source>源柱</source>

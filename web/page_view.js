@@ -3,7 +3,7 @@
 // and peg names kept whole.
 'use strict';
 
-// A peg's name ("2号柱", "Peg 2") is never broken across two lines: the page's texts that name
+// A peg's name, as the catalogue gives it, is never broken across two lines: the page's texts that name
 // pegs (a message box, the practice line, the steps of the call at work) are set through this,
 // each name in a span of its own that does not wrap. The game names the pegs as it starts.
 const kestromPegNames = {

@@ -19,8 +19,8 @@ void placeCallPicture(bool shown, int share);
 // the board's layout and draws the board smaller).
 void setBoardScale(double scale);
 
-// The names of the pegs, "1号柱", "2号柱", "3号柱": in every text the page sets outside the two
-// boxes, each stays whole on one line.
+// The names of the three pegs, as the catalogue gives them: in every text the page sets outside the
+// two boxes, each stays whole on one line.
 void setPegNames(const std::string& first, const std::string& second, const std::string& third);
 
 }  // namespace kestrom::page

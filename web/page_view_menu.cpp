@@ -40,8 +40,7 @@ void PageWindow::createViewMenu() {
     page::setCallPictureDivider(
         //: What a screen reader calls the divider between the board and the recursion picture,
         //: which is dragged or moved with the arrow keys to give the picture more or less room
-        caption(catalogueText("MainWindow", "递归图的大小")), kLeastCallPictureShare,
-        kMostCallPictureShare);
+        caption(kCallPictureDividerCaption), kLeastCallPictureShare, kMostCallPictureShare);
     page::setPegNames(fill(words.pegCaption, {decimal(1)}), fill(words.pegCaption, {decimal(2)}),
                       fill(words.pegCaption, {decimal(3)}));
     menu_.addSeparator(view);

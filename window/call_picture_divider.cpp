@@ -3,8 +3,11 @@
 
 #include "call_picture_divider.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "view_settings.h"
 
 namespace kestrom {
 
@@ -12,9 +15,8 @@ CallPictureDivider::CallPictureDivider(QWidget* parent, std::function<void(int)>
                                        std::function<void()> dropped)
     : QWidget(parent), dragged_(std::move(dragged)), dropped_(std::move(dropped)) {
     setObjectName(QStringLiteral("callPictureDivider"));
-    //: What a screen reader calls the bar between the board and the recursion picture, dragged to
-    //: give the picture more or less of the window's width
-    setAccessibleName(tr("递归图宽度"));
+    setAccessibleName(QCoreApplication::translate(kCallPictureDividerCaption.context,
+                                                  kCallPictureDividerCaption.source));
     setCursor(Qt::SplitHCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
