@@ -8,6 +8,7 @@
 #include "call_picture.h"
 #include "main_window.h"
 #include "resize.h"
+#include "screen_room.h"
 #include "text_size.h"
 
 namespace kestrom {
@@ -79,10 +80,10 @@ int MainWindow::callPictureWidth(int clientWidth) const {
     const int share = settings_.callPictureShare;
     // Until the teacher drags the divider, the panel takes its default room: what its text asks
     // for, or the whole four-disc tree where the window has room for it.
-    const int wanted = share > 0 ? clientWidth * share / 100
-                                 : CallPicturePanel::defaultWidth(
-                                       clientWidth - CallPictureDivider::kWidth,
-                                       leastBoardWidth(), settings_.textSize);
+    const int wanted =
+        share > 0 ? clientWidth * share / 100
+                  : CallPicturePanel::defaultWidth(clientWidth - CallPictureDivider::kWidth,
+                                                   leastBoardWidth(), settings_.textSize);
     const int most = std::max(CallPicturePanel::kLeastWidth,
                               clientWidth - CallPictureDivider::kWidth - leastBoardWidth());
     return std::clamp(wanted, CallPicturePanel::kLeastWidth, most);
@@ -196,12 +197,8 @@ void MainWindow::keepOnScreen() {
         setMinimumSize(minimumSize().boundedTo(fits));
         resize(fits);
     }
-    const QRect f = frameGeometry();
-    const int x =
-        std::clamp(f.x(), room.left(), std::max(room.left(), room.right() + 1 - f.width()));
-    const int y =
-        std::clamp(f.y(), room.top(), std::max(room.top(), room.bottom() + 1 - f.height()));
-    if (QPoint(x, y) != f.topLeft()) move(x, y);
+    const QPoint place = wholeInRoom(frameGeometry(), room);
+    if (place != frameGeometry().topLeft()) move(place);
 }
 
 }  // namespace kestrom

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "screen_room.h"
+
 namespace kestrom {
 
 CallPictureWindow::CallPictureWindow(QWidget* owner, const QString& title,
@@ -61,12 +63,8 @@ void CallPictureWindow::keepWhole() {
     const QSize frame = frameGeometry().size() - this->size();
     const QSize fits = this->size().boundedTo(room.size() - frame);
     if (fits != this->size()) resize(fits);
-    const QRect f = frameGeometry();
-    const int x =
-        std::clamp(f.x(), room.left(), std::max(room.left(), room.right() + 1 - f.width()));
-    const int y =
-        std::clamp(f.y(), room.top(), std::max(room.top(), room.bottom() + 1 - f.height()));
-    if (QPoint(x, y) != f.topLeft()) move(x, y);
+    const QPoint place = wholeInRoom(frameGeometry(), room);
+    if (place != frameGeometry().topLeft()) move(place);
 }
 
 void CallPictureWindow::closeEvent(QCloseEvent* event) {
