@@ -33,9 +33,9 @@ inline constexpr CatalogueText kNormalSizeCaption = catalogueText("MainWindow", 
 inline constexpr CatalogueText kFullScreenCaption = catalogueText("MainWindow", "全屏");
 // Shows the call stack and the call tree of a decomposition beside the board (F10).
 inline constexpr CatalogueText kCallPictureCaption = catalogueText("MainWindow", "递归图");
-// What a screen reader calls the divider between the board and the recursion picture, dragged
-// to give the picture more or less of the window.
 inline constexpr CatalogueText kCallPictureDividerCaption =
+    //: What a screen reader calls the divider between the board and the recursion picture,
+    //: which is dragged or moved with the arrow keys to give the picture more or less room
     catalogueText("MainWindow", "递归图的大小");
 
 struct ViewSettings {

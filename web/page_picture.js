@@ -305,7 +305,8 @@ function kestromCallPicture(game, board) {
   let sizedFor = '';
   function sizePanel() {
     if (panel.hidden || upright.matches) {
-      panel.style.width = '';
+      panel.style.removeProperty('--call-picture-default-width');
+      sizedFor = '';
       return;
     }
     const scale = textScale();
@@ -325,8 +326,10 @@ function kestromCallPicture(game, board) {
     const textRoom = Math.min(26 * em, 0.3 * innerWidth);
     const margins = em + 1;  // its padding of 0.5em each side and its border
     const wholeTree = Module._kestrom_whole_call_tree_width(box.width, box.height, box.line);
-    panel.style.width = Math.floor(Module._kestrom_call_picture_room(innerWidth, textRoom,
-      Math.ceil(wholeTree + margins + 1))) + 'px';
+    // The default only: a share the teacher has dragged the divider to comes first (page.css).
+    panel.style.setProperty('--call-picture-default-width',
+      Math.floor(Module._kestrom_call_picture_room(innerWidth, textRoom,
+        Math.ceil(wholeTree + margins + 1))) + 'px');
   }
   addEventListener('resize', sizePanel);
   upright.addEventListener('change', sizePanel);

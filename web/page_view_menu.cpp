@@ -38,8 +38,6 @@ void PageWindow::createViewMenu() {
     const Words& words = view_->words();
     page::setCallPictureNames(words.callPictureName, words.callStackName, words.callTreeName);
     page::setCallPictureDivider(
-        //: What a screen reader calls the divider between the board and the recursion picture,
-        //: which is dragged or moved with the arrow keys to give the picture more or less room
         caption(kCallPictureDividerCaption), kLeastCallPictureShare, kMostCallPictureShare);
     page::setPegNames(fill(words.pegCaption, {decimal(1)}), fill(words.pegCaption, {decimal(2)}),
                       fill(words.pegCaption, {decimal(3)}));

@@ -68,10 +68,13 @@ int MainWindow::leastBoardWidth() const {
     int least = std::max(boardLeast_, t.toPixelsX(kLeastBoardTwips));
     // At the designed size the peg roles stand beside their captions: the board keeps room for
     // them there, half a peg's third for a caption's half and its role (see rolesUnderCaptions).
+    // The board lays out as if it spanned the window's frame, which is wider than the client by
+    // the frame's edges: the last peg stands that much further right, five sixths of it.
     if (settings_.textSize == kNormalTextSize) {
         const double besideCaption =
             view_->width(Control::PegCaption, 1) / 2.0 + view_->width(Control::PegRole, 1);
-        least = std::max(least, t.toPixelsX(float(6 * besideCaption)) + 1);
+        const int edges = std::max(0, frameGeometry().width() - controls_.client->width());
+        least = std::max(least, t.toPixelsX(float(6 * besideCaption)) + 5 * edges + 1);
     }
     return least;
 }

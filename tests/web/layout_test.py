@@ -97,7 +97,9 @@ const add = (name, e, textOnly) => {
     line.selectNodeContents(e);
     r = line.getBoundingClientRect();
   }
-  const cut = (e.tagName !== 'TEXTAREA' && !e.dataset.disc &&
+  // The two text boxes scroll their text: only where they lie counts.
+  const scrolls = e.getAttribute('role') === 'textbox';
+  const cut = (!scrolls && !e.dataset.disc &&
                (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)) ||
     (textOnly && (r.left < outer.left - 0.5 || r.right > outer.right + 0.5)) ||
     r.left < client.left - 0.5 || r.top < client.top - 0.5 || r.right > client.right + 0.5 ||
@@ -204,12 +206,23 @@ class LayoutTest(unittest.TestCase):
 
 
 class Divider(LayoutTest):
+    default_room = None  # the panel's width as a new visit finds it, once measured
+
     def expected_panel(self, seen, share):
         """The panel's extent across the divider for a kept share (0: the default room)."""
         stage = seen["stage"][2] - seen["stage"][0]
-        default = min(26 * 16, 0.30 * self.user.viewport[0])
-        wanted = stage * share / 100 if share else default
-        return min(wanted, stage - BOARD_LEAST[0] - 1)
+        if not share:
+            return self.default_room
+        return min(stage * share / 100, stage - BOARD_LEAST[0] - 1)
+
+    def measure_default_room(self, seen):
+        """The default room, as a visit that kept no share shows it: at least what the panel's
+        text asks for (26em, or 30% of a narrow window), and never more than the board leaves."""
+        stage = seen["stage"][2] - seen["stage"][0]
+        panel = seen["panel"][2] - seen["panel"][0]
+        self.assertGreaterEqual(panel, min(26 * 16, 0.30 * self.user.viewport[0]) - 1)
+        self.assertLessEqual(panel, stage - BOARD_LEAST[0])
+        Divider.default_room = panel
 
     def assertPlaced(self, seen, share, what):
         panel = seen["panel"][2] - seen["panel"][0]
@@ -241,6 +254,8 @@ class Divider(LayoutTest):
                 user.load("")
                 seen = self.divider()
                 self.assertTrue(seen["shown"], "the divider shows with the picture")
+                if kept is None:
+                    self.measure_default_room(seen)
                 self.assertPlaced(seen, share, "kept %r" % kept[:10] if kept else kept)
                 self.assertEqual(seen["kept"], kept, "reading changes nothing kept")
 
@@ -277,16 +292,22 @@ class Divider(LayoutTest):
         user.choose_discs(3)
         self.show_picture()
         seen = self.divider()
+        self.measure_default_room(seen)
+        # The default room's share, as the separator tells it; the keys move on from there.
+        first = round(100 * self.default_room / (seen["stage"][2] - seen["stage"][0]))
+        self.assertGreaterEqual(first, 20)
         self.assertEqual(seen["attrs"], {
             "role": "separator", "aria-label": DIVIDER_NAME, "aria-orientation": "vertical",
-            "aria-valuenow": "30", "aria-valuemin": "10", "aria-valuemax": "90", "tabindex": "0"})
+            "aria-valuenow": str(first), "aria-valuemin": "10", "aria-valuemax": "90",
+            "tabindex": "0"})
         # The next stop after the board's boxes, for Tab.
         user.js("document.getElementById('moveLogBox').focus();")
         self.keys("Tab")
         self.assertTrue(self.divider()["focused"], "Tab from the move log reaches the divider")
         # (keys, the share then)
-        rows = [(["ArrowLeft"], 31), (["ArrowLeft", "ArrowLeft"], 33), (["ArrowRight"], 32),
-                (["PageUp"], 42), (["PageDown", "PageDown"], 22), (["Home"], 10),
+        rows = [(["ArrowLeft"], first + 1), (["ArrowLeft", "ArrowLeft"], first + 3),
+                (["ArrowRight"], first + 2), (["PageUp"], first + 12),
+                (["PageDown", "PageDown"], first - 8), (["Home"], 10),
                 (["ArrowRight"], 10), (["End"], 90),
                 # Shown no wider than the board leaves it (69%), the divider moves on from there.
                 (["ArrowLeft"], 70), (["ArrowRight", "ArrowRight"], 67), (["Home", "PageUp"], 20)]
