@@ -9,8 +9,11 @@
 # same lines, calls and returns, and the inserted decorator lines are mapped back to the
 # pupil's numbering whenever an interpreter names a line.
 #
-# Desktop:  python3 -I -c <this file> <discs>     (the program's UTF-8 text on standard input)
-# Page:     run this file, then call kestrom_run(program_text, discs)
+# Desktop:  python3 -I -c <this file> <discs>     (the program's UTF-8 text on standard input;
+#           the file run as a script with the same argument does the same)
+# Page:     run this file, then call kestrom_run(program_text, discs); MicroPython is loaded
+#           with a Python stack of 16K words (loadMicroPython({pystack: 16 * 1024})), which the
+#           40 nested calls need
 
 import sys
 
@@ -594,5 +597,6 @@ def _desktop_main():
     kestrom_run(source, discs, write, buffer.flush)
 
 
-if getattr(sys, "argv", [])[:1] == ["-c"] and len(sys.argv) == 2:
+_argv = getattr(sys, "argv", [])
+if len(_argv) == 2 and _argv[1].isdigit():
     _desktop_main()

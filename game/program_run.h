@@ -44,9 +44,10 @@
 //   fault   time LINE               2.5 s without a move: the program loops or runs too long
 //   end                             the program ran to its end
 //
-// After a fault or end the harness writes nothing more. The home adds what only it can know
-// (see RunEnding): the user stopped the run, the run was ended after 3 s without a move, or
-// the interpreter ended without a last word (a crash, or a limit of the system's).
+// After a fault or end the harness writes nothing more. The home adds what only it can know,
+// as the RunFault it hands the game with a record that has no last word: the user stopped the
+// run, the run was ended after 3 s without a move, the interpreter ended without a last word
+// (a crash, or a limit of the system's) or could not be started.
 //
 // The harness's limits are its own, so that both homes give the same record: 40 nested calls
 // (MicroPython's WebAssembly port holds about 64 of the harness's traced calls on its stack;
@@ -77,15 +78,16 @@ inline constexpr int kRunQuietMilliseconds = 3000;  // the home's limit without 
 // What ended a run, as the record's last event says.
 enum class RunFault : std::uint8_t {
     None,
-    Syntax,   // the program cannot be read: line, column, cause
-    Error,    // an exception: line, class, message
-    Depth,    // recursion that never ends
-    Moves,    // too many moves
-    Calls,    // too many calls
-    Time,     // no move for too long: the program loops or runs too long
-    Stopped,  // the user stopped the run (added by the home)
-    Crashed,  // the interpreter ended without saying why (added by the home)
-    Illegal   // a move against the rules (found by the game when the record is played)
+    Syntax,      // the program cannot be read: line, column, cause
+    Error,       // an exception: line, class, message
+    Depth,       // recursion that never ends
+    Moves,       // too many moves
+    Calls,       // too many calls
+    Time,        // no move for too long: the program loops or runs too long
+    Stopped,     // the user stopped the run (added by the home)
+    Crashed,     // the interpreter ended without saying why (added by the home)
+    NotStarted,  // the interpreter could not be started (added by the home)
+    Illegal      // a move against the rules (found by the game when the record is played)
 };
 
 // One event of a run's record. Which fields a kind uses:
@@ -97,7 +99,17 @@ enum class RunFault : std::uint8_t {
 //   Fault: fault, line, column (syntax), name (syntax cause, or exception class), text (the
 //          interpreter's message)
 struct RunEvent {
-    enum class Kind : std::uint8_t { Start, Call, Return, Move, Line, Output, OutputCut, Fault, End };
+    enum class Kind : std::uint8_t {
+        Start,
+        Call,
+        Return,
+        Move,
+        Line,
+        Output,
+        OutputCut,
+        Fault,
+        End
+    };
     Kind kind = Kind::End;
     int line = 0;
     int defLine = 0;
@@ -112,7 +124,7 @@ struct RunEvent {
 
 // Reads the protocol as it arrives, in pieces of any size.
 class RunRecordReader {
-public:
+  public:
     void feed(std::string_view bytes);
     // The stream has ended: a last line without its "\n" is read too.
     void finish();
@@ -123,7 +135,7 @@ public:
     // Moves read so far.
     int moves() const { return moves_; }
 
-private:
+  private:
     void readLine(std::string_view line);
     std::vector<RunEvent> events_;
     std::string pending_;
