@@ -157,8 +157,11 @@ void finish(GameState& s, BoardView& view, ProgramPlay& play, const ProgramWords
     play.fault = last && last->kind == RunEvent::Kind::End ? RunFault::None : fault;
     const int line = last ? last->line : play.line;
     play.markedLine = line;
+    // The call the fault happened in: for an exception, the innermost call it left.
     std::string calledIn;
-    if (!play.calls.empty())
+    if (!play.leftByError.empty())
+        calledIn = callText(play.leftByError.front().name, play.leftByError.front().arguments);
+    else if (!play.calls.empty())
         calledIn = callText(play.calls.back().name, play.calls.back().arguments);
     if (last && last->kind == RunEvent::Kind::End) {
         play.markedLine = 0;
@@ -227,7 +230,10 @@ void appendOutput(ProgramPlay& play, const std::string& text) {
 
 void standAt(ProgramPlay& play, int line) {
     play.line = line;
-    if (!play.calls.empty()) play.calls.back().line = line;
+    if (play.calls.empty())
+        play.topLine = line;
+    else
+        play.calls.back().line = line;
 }
 
 // Whether a move is left in the record from `from` on.
@@ -279,14 +285,19 @@ bool playProgramStep(GameState& s, BoardView& view, ProgramPlay& play, const Pro
             case RunEvent::Kind::Start:
                 break;
             case RunEvent::Kind::Call:
+                play.leftByError.clear();
                 standAt(play, event.line);
                 play.calls.push_back({event.name, event.values, event.defLine, event.defLine});
                 play.line = event.defLine;
                 if (play.calls.size() > play.deepest.size()) play.deepest = play.calls;
                 break;
             case RunEvent::Kind::Return:
-                if (!play.calls.empty()) play.calls.pop_back();
-                play.line = play.calls.empty() ? play.line : play.calls.back().line;
+                if (!event.raised) play.leftByError.clear();
+                if (!play.calls.empty()) {
+                    if (event.raised) play.leftByError.push_back(play.calls.back());
+                    play.calls.pop_back();
+                }
+                play.line = play.calls.empty() ? play.topLine : play.calls.back().line;
                 break;
             case RunEvent::Kind::Line:
                 standAt(play, event.line);

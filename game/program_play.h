@@ -44,7 +44,9 @@ struct ProgramPlay {
     int moves = 0;                     // the moves played
     std::vector<ProgramCall> calls;    // open calls, outermost first
     std::vector<ProgramCall> deepest;  // the open calls at the record's deepest point so far
+    std::vector<ProgramCall> leftByError;  // the calls an exception has just left, innermost first
     int line = 0;                      // the line the program stands at, as played
+    int topLine = 0;                   // the line its top level stands at
     std::string output;                // what it printed, as played: the first 200 lines
     int outputLines = 0;
     bool outputCut = false;
