@@ -98,6 +98,9 @@ ProgramWords programWordsIn(const Language& language) {
     w.listSeparator = text(catalogueText("Program", "、"));
     w.pegSeparator = text(catalogueText("Program", "，"));
     w.outputCut = text(catalogueText("Program", "（只显示前200行输出）"));
+    w.fileUnreadable = text(catalogueText("Program", "无法读取程序文件%1。"));
+    w.fileTooLong = text(catalogueText("Program", "程序文件%1太长了（最多64KB），没有打开。"));
+    w.fileNotText = text(catalogueText("Program", "程序文件%1不是UTF-8编码的文本，没有打开。"));
     return w;
 }
 

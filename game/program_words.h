@@ -80,6 +80,11 @@ struct ProgramWords {
     std::string listSeparator;  // between discs, and between pegs
     std::string pegSeparator;
     std::string outputCut;  // after the first 200 lines of print() output
+
+    // A program file that cannot be opened: %1 the file's name.
+    std::string fileUnreadable;
+    std::string fileTooLong;
+    std::string fileNotText;
 };
 
 ProgramWords programWordsIn(const Language& language);

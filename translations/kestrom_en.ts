@@ -724,6 +724,18 @@ tolvar(discs, 1, 2, 3)
         <source>（只显示前200行输出）</source>
         <translation>(only the first 200 lines of output are shown)</translation>
     </message>
+    <message>
+        <source>无法读取程序文件%1。</source>
+        <translation>The program file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>程序文件%1太长了（最多64KB），没有打开。</source>
+        <translation>The program file %1 is too long (64 KB at most) and was not opened.</translation>
+    </message>
+    <message>
+        <source>程序文件%1不是UTF-8编码的文本，没有打开。</source>
+        <translation>The program file %1 is not UTF-8 text and was not opened.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
