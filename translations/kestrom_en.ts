@@ -96,6 +96,7 @@
     F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。<byte value="xd"/>
     Ctrl+F6  跟着递归走：按递归的顺序亲手一步一步移动盘子；不是递归下一步的移动会被退回，练习行说明现在该走哪一步。<byte value="xd"/>
     Ctrl+F5  随机局面：摆出一个还没有完成的随机局面，练习行写着它最少需要几步；把所有盘子移到3号柱。<byte value="xd"/>
+    Ctrl+F7  写程序：打开写程序面板，用自己写的Python程序移动盘子。面板中Ctrl+Enter运行，Ctrl+.停止，Ctrl+F8单步运行；在代码中先按Esc再按Tab离开代码。<byte value="xd"/>
     F10  递归图：在棋盘旁边显示或隐藏递归分解的调用栈和调用树；点击树中已开始的调用，分解退回到这个调用开始的那一步。<byte value="xd"/>
     Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。<byte value="xd"/>
     Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。<byte value="xd"/>
@@ -115,6 +116,7 @@ Other keys:<byte value="xd"/>
     F12  Hint: the next move of the shortest way from here to peg 3.<byte value="xd"/>
     Ctrl+F6  Follow the recursion: move the discs yourself, one move of the recursion after another; a move that is not the recursion&apos;s next is taken back, and the practice line says which move is due.<byte value="xd"/>
     Ctrl+F5  Random position: sets out a random unsolved position, with the least moves it needs on the practice line; bring every disc onto peg 3.<byte value="xd"/>
+    Ctrl+F7  Write the program: opens the panel where your own Python program moves the discs. In the panel Ctrl+Enter runs it, Ctrl+. stops it, Ctrl+F8 runs it step by step; in the code, Escape and then Tab leave the code.<byte value="xd"/>
     F10  Recursion picture: shows or hides the call stack and the call tree of the recursion beside the board; click a call of the tree that has begun to take the recursion back to the step at which it began.<byte value="xd"/>
     Ctrl+Z  Undo: takes back the last step, a move by hand or a step of the demonstration or of the recursion.<byte value="xd"/>
     Ctrl+Y or Ctrl+Shift+Z  Redo: makes the step taken back again.<byte value="xd"/>
