@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
   libgtest-dev
   fonts-noto-cjk fontconfig
+  # Kestrom runs a pupil's own program (写程序) in Debian's python3
+  python3
   # the icons drawn as SVG, rendered to PNG at build time
   librsvg2-bin
   # the package test: CPack's dependency search, and the desktop and software-centre checks

@@ -96,6 +96,7 @@
     F12  下一步提示：从当前局面把所有盘子移到3号柱，最少步数中的下一步。<byte value="xd"/>
     Ctrl+F6  跟着递归走：按递归的顺序亲手一步一步移动盘子；不是递归下一步的移动会被退回，练习行说明现在该走哪一步。<byte value="xd"/>
     Ctrl+F5  随机局面：摆出一个还没有完成的随机局面，练习行写着它最少需要几步；把所有盘子移到3号柱。<byte value="xd"/>
+    Ctrl+F7  写程序：打开写程序面板，用自己写的Python程序移动盘子。面板中Ctrl+Enter运行，Ctrl+.停止，Ctrl+F8单步运行；在代码中先按Esc再按Tab离开代码。<byte value="xd"/>
     F10  递归图：在棋盘旁边显示或隐藏递归分解的调用栈和调用树；点击树中已开始的调用，分解退回到这个调用开始的那一步。<byte value="xd"/>
     Ctrl+Z  撤销：收回上一步，无论是移动盘子、单步演示还是单步分解的一步。<byte value="xd"/>
     Ctrl+Y或Ctrl+Shift+Z  重做：重新走出刚收回的一步。<byte value="xd"/>
@@ -115,6 +116,7 @@ Other keys:<byte value="xd"/>
     F12  Hint: the next move of the shortest way from here to peg 3.<byte value="xd"/>
     Ctrl+F6  Follow the recursion: move the discs yourself, one move of the recursion after another; a move that is not the recursion&apos;s next is taken back, and the practice line says which move is due.<byte value="xd"/>
     Ctrl+F5  Random position: sets out a random unsolved position, with the least moves it needs on the practice line; bring every disc onto peg 3.<byte value="xd"/>
+    Ctrl+F7  Write the program: opens the panel where your own Python program moves the discs. In the panel Ctrl+Enter runs it, Ctrl+. stops it, Ctrl+F8 runs it step by step; in the code, Escape and then Tab leave the code.<byte value="xd"/>
     F10  Recursion picture: shows or hides the call stack and the call tree of the recursion beside the board; click a call of the tree that has begun to take the recursion back to the step at which it began.<byte value="xd"/>
     Ctrl+Z  Undo: takes back the last step, a move by hand or a step of the demonstration or of the recursion.<byte value="xd"/>
     Ctrl+Y or Ctrl+Shift+Z  Redo: makes the step taken back again.<byte value="xd"/>
@@ -472,6 +474,279 @@ Marks of the recursion:<byte value="xd"/>
     <message>
         <source>练习结果</source>
         <translation>Practice result</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>写程序</source>
+        <extracomment>The practice menu&apos;s entry that opens the panel where pupils write their own program</extracomment>
+        <translation>Write the program</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>运行结果</source>
+        <translation>Run result</translation>
+    </message>
+    <message>
+        <source>输出</source>
+        <extracomment>What the pupil&apos;s program printed</extracomment>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>单步运行</source>
+        <translation>Run step by step</translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source># move(from, to) 把 from 号柱最上面的盘子移到 to 号柱（柱子是 1、2、3）。
+# discs 是选好的盘子个数（现在是 %1 个）。
+
+# 把 n 个盘子从 a 号柱借助 b 号柱移到 c 号柱：
+def tolvar(n, a, b, c):
+    if n == 1:
+        move(a, c)
+    else:
+        # 在这里写出 n 大于 1 的情况
+        pass
+
+
+tolvar(discs, 1, 2, 3)
+</source>
+        <extracomment>The program the editor starts with; %1 is the disc count chosen. Keep it valid Python.</extracomment>
+        <translation># move(from, to) moves the top disc of peg `from` onto peg `to` (the pegs are 1, 2 and 3).
+# discs is the number of discs chosen (now %1).
+
+# Moves n discs from peg a to peg c, with peg b to spare:
+def tolvar(n, a, b, c):
+    if n == 1:
+        move(a, c)
+    else:
+        # write the case of more than one disc here
+        pass
+
+
+tolvar(discs, 1, 2, 3)
+</translation>
+    </message>
+    <message>
+        <source>正在运行……</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列有语法错误：%3</source>
+        <translation>Syntax error at line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>第%1行有语法错误：%3</source>
+        <translation>Syntax error at line %1: %3</translation>
+    </message>
+    <message>
+        <source>这一行末尾可能少了冒号“:”（if、else、for、while、def 这样的行要以冒号结尾）。</source>
+        <translation>the line may be missing its &apos;:&apos; at the end (lines such as if, else, for, while and def end with a colon).</translation>
+    </message>
+    <message>
+        <source>括号没有配对：可能少了一个右括号，或多了一个。</source>
+        <translation>a bracket is not matched: one may be missing its closing bracket, or there is one too many.</translation>
+    </message>
+    <message>
+        <source>引号没有配对：字符串要以同样的引号结束。</source>
+        <translation>a quote is not matched: a string must end with the same quote it began with.</translation>
+    </message>
+    <message>
+        <source>缩进不对：冒号“:”后面的几行要多缩进4个空格，同一块里的行缩进要相同。</source>
+        <translation>the indentation does not fit: the lines after a &apos;:&apos; are indented 4 more spaces, and the lines of one block are indented alike.</translation>
+    </message>
+    <message>
+        <source>常见的原因是少了冒号“:”、括号没有配对或缩进不对。Python 的说明：%1</source>
+        <translation>the usual causes are a missing &apos;:&apos;, an unmatched bracket or the indentation. Python says: %1</translation>
+    </message>
+    <message>
+        <source>第%1行，%2 中的 move(%3, %4)：%5</source>
+        <translation>Line %1, move(%3, %4) in %2: %5</translation>
+    </message>
+    <message>
+        <source>第%1行的 move(%2, %3)：%4</source>
+        <translation>Line %1, move(%2, %3): %4</translation>
+    </message>
+    <message>
+        <source>%3第%1号盘子不能放在比它小的第%2号盘子上。</source>
+        <extracomment>%3 is the warning a disc dropped onto a smaller one gives, then why</extracomment>
+        <translation>%3 Disc %1 cannot go onto disc %2, which is smaller.</translation>
+    </message>
+    <message>
+        <source>%1号柱上没有盘子。</source>
+        <translation>there is no disc on peg %1.</translation>
+    </message>
+    <message>
+        <source>没有%1号柱，柱子只有1、2、3号。</source>
+        <translation>there is no peg %1: the pegs are 1, 2 and 3.</translation>
+    </message>
+    <message>
+        <source>%1 不是柱子的号码，柱子是1、2、3。</source>
+        <translation>%1 is not a peg number: the pegs are 1, 2 and 3.</translation>
+    </message>
+    <message>
+        <source>盘子要移到另一根柱子上，这里两次都是%1号柱。</source>
+        <translation>a disc must go to another peg, and both are peg %1 here.</translation>
+    </message>
+    <message>
+        <source>递归没有结束：%1 的参数 %2 依次是 %3，一直没有遇到停止递归的情况（第%4行）。</source>
+        <translation>The recursion never ends: the parameter %2 of %1 went %3 and the case that stops it was never reached (line %4).</translation>
+    </message>
+    <message>
+        <source>递归没有结束：调用依次是 %1，一直没有遇到停止递归的情况（第%2行）。</source>
+        <translation>The recursion never ends: the calls went %1 and the case that stops it was never reached (line %2).</translation>
+    </message>
+    <message>
+        <source>程序运行太久，3秒内没有移动盘子，已被停止。它当时在第%1行。</source>
+        <translation>The program ran too long without moving a disc for 3 seconds and was stopped. It was at line %1.</translation>
+    </message>
+    <message>
+        <source>程序运行太久，3秒内没有移动盘子，已被停止。</source>
+        <translation>The program ran too long without moving a disc for 3 seconds and was stopped.</translation>
+    </message>
+    <message>
+        <source>移动超过10000次，程序已被停止（第%1行）。</source>
+        <translation>More than 10000 moves: the program was stopped (line %1).</translation>
+    </message>
+    <message>
+        <source>函数调用超过100000次，程序已被停止（第%1行）。</source>
+        <translation>More than 100000 function calls: the program was stopped (line %1).</translation>
+    </message>
+    <message>
+        <source>程序已停止。</source>
+        <translation>The program was stopped.</translation>
+    </message>
+    <message>
+        <source>Python 意外结束了，程序没有运行完。</source>
+        <translation>Python ended unexpectedly; the program did not run to its end.</translation>
+    </message>
+    <message>
+        <source>无法启动 Python（python3），程序没有运行。</source>
+        <translation>Python (python3) could not be started; the program did not run.</translation>
+    </message>
+    <message>
+        <source>第%1行出错：%2（%3）</source>
+        <translation>Error at line %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>第%1行，%2 中出错：%3（%4）</source>
+        <translation>Error at line %1, in %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>用到了没有定义的名字 %1。</source>
+        <translation>the name %1 is used but never defined.</translation>
+    </message>
+    <message>
+        <source>调用时参数的个数或类型不对。</source>
+        <translation>a call has the wrong number or kind of arguments.</translation>
+    </message>
+    <message>
+        <source>除以零。</source>
+        <translation>a division by zero.</translation>
+    </message>
+    <message>
+        <source>下标超出了范围。</source>
+        <translation>an index is out of range.</translation>
+    </message>
+    <message>
+        <source>字典里没有这个键。</source>
+        <translation>the dictionary has no such key.</translation>
+    </message>
+    <message>
+        <source>值不合适。</source>
+        <translation>a value that does not fit.</translation>
+    </message>
+    <message>
+        <source>这个值没有这样的属性或方法。</source>
+        <translation>the value has no such attribute or method.</translation>
+    </message>
+    <message>
+        <source>递归太深了。</source>
+        <translation>the recursion went too deep.</translation>
+    </message>
+    <message>
+        <source>变量在赋值之前就被用到了。</source>
+        <translation>a variable is used before it is given a value.</translation>
+    </message>
+    <message>
+        <source>程序在这里不能用 input() 读入。</source>
+        <translation>input() cannot read anything here.</translation>
+    </message>
+    <message>
+        <source>内存不够了。</source>
+        <translation>there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>找不到要导入的模块。</source>
+        <translation>the module to import cannot be found.</translation>
+    </message>
+    <message>
+        <source>程序出错了。</source>
+        <translation>the program went wrong.</translation>
+    </message>
+    <message>
+        <source>完成了！用了%1次移动，最少只需要%2次。</source>
+        <translation>Solved, in %1 moves! The least is %2.</translation>
+    </message>
+    <message>
+        <source>程序运行完了，但盘子还没有全部移到3号柱：%1。</source>
+        <translation>The program ended, but not every disc is on peg 3: %1.</translation>
+    </message>
+    <message>
+        <source>程序运行完了，但没有移动任何盘子（没有调用 move）。</source>
+        <translation>The program ended without moving any disc (move was never called).</translation>
+    </message>
+    <message>
+        <source>%1号柱上是%2</source>
+        <translation>peg %1 holds %2</translation>
+    </message>
+    <message>
+        <source>%1号柱是空的</source>
+        <translation>peg %1 is empty</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>（只显示前200行输出）</source>
+        <translation>(only the first 200 lines of output are shown)</translation>
+    </message>
+    <message>
+        <source>无法读取程序文件%1。</source>
+        <translation>The program file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>程序文件%1太长了（最多64KB），没有打开。</source>
+        <translation>The program file %1 is too long (64 KB at most) and was not opened.</translation>
+    </message>
+    <message>
+        <source>程序文件%1不是UTF-8编码的文本，没有打开。</source>
+        <translation>The program file %1 is not UTF-8 text and was not opened.</translation>
     </message>
 </context>
 <context>

@@ -39,9 +39,18 @@ int main(int argc, char** argv) {
     kestrom::MainWindow form;
     form.show();
     // A lesson's prepared moment, once the window stands with its start-up board.
+    // "--program file.py" opens that program in the 写程序 panel, not run; the rest is a lesson's
+    // prepared moment.
     std::vector<std::string> arguments;
-    for (int k = 1; k < argc; ++k)
+    QString program;
+    for (int k = 1; k < argc; ++k) {
+        if (std::string(argv[k]) == "--program" && k + 1 < argc) {
+            program = QString::fromLocal8Bit(argv[++k]);
+            continue;
+        }
         arguments.push_back(QString::fromLocal8Bit(argv[k]).toStdString());
+    }
     form.openCommandLine(arguments);
+    if (!program.isEmpty()) form.showProgramPanel().openFile(program);
     return app.exec();
 }

@@ -19,6 +19,7 @@
 #include "call_picture_window.h"
 #include "game_state.h"
 #include "practice_line.h"
+#include "program_panel.h"
 #include "qt_board_view.h"
 #include "view_settings.h"
 
@@ -139,6 +140,11 @@ class MainWindow : public QMainWindow {
     int practiceRoom_ = 0;    // the pixels of the line's room the board was last laid out with
     int practiceGrowth_ = 0;  // the pixels the window grew by to make that room
     std::mt19937 random_;     // draws the random positions
+    ProgramPanel* program_ = nullptr;  // 写程序, made when first opened
+
+  public:
+    // 写程序: the program panel, made and shown.
+    ProgramPanel& showProgramPanel();
 };
 
 }  // namespace kestrom

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "language.h"
 #include "main_window.h"
 #include "practice.h"
+#include "program_words.h"
 #include "resize.h"
 
 namespace kestrom {
@@ -42,6 +44,29 @@ void MainWindow::createPracticeCommands() {
                startFollowing);
     addCommand(practice, "randomPosition", tr(kRandomPositionCaption.source), Qt::CTRL | Qt::Key_F5,
                [this](GameState& s, BoardView& v) { startRandomPosition(s, v, random_); });
+    auto* write = practice->addAction(
+        QString::fromStdString(programWordsIn(installedLanguage()).writeProgramEntry));
+    write->setObjectName(QStringLiteral("writeProgram"));
+    write->setShortcut(Qt::CTRL | Qt::Key_F7);
+    connect(write, &QAction::triggered, this, [this] { showProgramPanel(); });
+}
+
+ProgramPanel& MainWindow::showProgramPanel() {
+    if (!program_) {
+        program_ = new ProgramPanel(
+            this,
+            [this](const std::function<void(GameState&, BoardView&)>& command) {
+                autoRun_->stop();
+                route([&] { command(*state_, *view_); });
+            },
+            [this] { return int(state_->discCount); }, [this] { return autoRun_->interval(); });
+        // Beside the board, on the same screen.
+        program_->move(frameGeometry().topRight());
+    }
+    program_->show();
+    program_->raise();
+    program_->activateWindow();
+    return *program_;
 }
 
 void MainWindow::openCommandLine(const std::vector<std::string>& arguments) {

@@ -151,8 +151,8 @@ TEST_F(KeyboardTest, TheHelpBoxNamesEveryKeyBeyondF1ToF6) {
                 << a->objectName().toStdString() << " " << key.toStdString();
         }
     }
-    EXPECT_EQ(keys, 13) << "F7, F8, F9, Esc, Shift+F1, Shift+F5, Shift+F6, F12, Ctrl+F6, Ctrl+F5, "
-                           "Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z";
+    EXPECT_EQ(keys, 14) << "F7, F8, F9, Esc, Shift+F1, Shift+F5, Shift+F6, F12, Ctrl+F6, Ctrl+F5, "
+                           "Ctrl+F7, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z";
     EXPECT_EQ(action("keyboardHelp")->shortcut().toString().toStdString(), "Shift+F1");
 }
 

@@ -70,6 +70,7 @@ const Speech kEnglish{
         "practiceMenu Practice\n"
         "  follow Follow the recursion Ctrl+F6\n"
         "  randomPosition Random position Ctrl+F5\n"
+        "  writeProgram Write the program Ctrl+F7\n"
         "viewMenu View\n"
         "  glides Moves glide\n"
         "  largerText Larger text Ctrl+=\n"

@@ -150,6 +150,7 @@ inline constexpr const char* kChineseMenuTree =
     "practiceMenu 练习\n"
     "  follow 跟着递归走 Ctrl+F6\n"
     "  randomPosition 随机局面 Ctrl+F5\n"
+    "  writeProgram 写程序 Ctrl+F7\n"
     "viewMenu 视图\n"
     "  glides 移动动画\n"
     "  largerText 放大 Ctrl+=\n"
