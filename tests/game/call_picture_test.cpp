@@ -106,14 +106,15 @@ std::string definedTree(const std::vector<WalkedCall>& calls, int discs, int sho
     const bool ended = shown == calls.front().last;
     if (atWork < 0 && !ended) return "";
     std::string out;
-    for (const WalkedCall& c : calls) {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const WalkedCall& c = calls[i];
         const bool open = isOpen(c, shown);
         if (discs > 4 && c.parent > 0 && !isOpen(calls[std::size_t(c.parent)], shown)) continue;
         out += out.empty() ? "" : " ";
         out += nameOf(c);
         if (c.first > shown)
             out += "-";
-        else if (&c == &calls[std::size_t(atWork)])
+        else if (int(i) == atWork)
             out += "*";
         else if (open)
             out += "o";
