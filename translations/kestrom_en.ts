@@ -465,6 +465,93 @@ Marks of the recursion:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>写程序</source>
+        <extracomment>The practice menu&apos;s entry that opens the panel where pupils write their own program</extracomment>
+        <translation>Write the program</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>运行结果</source>
+        <translation>Run result</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source># move(from, to) 把 from 号柱最上面的盘子移到 to 号柱（柱子是 1、2、3）。
+# discs 是选好的盘子个数（现在是 %1 个）。
+
+# 把 n 个盘子从 a 号柱借助 b 号柱移到 c 号柱：
+def tolvar(n, a, b, c):
+    if n == 1:
+        move(a, c)
+    else:
+        # 在这里写出 n 大于 1 的情况
+        pass
+
+
+tolvar(discs, 1, 2, 3)
+</source>
+        <extracomment>The program the editor starts with; %1 is the disc count chosen. Keep it valid Python.</extracomment>
+        <translation># move(from, to) moves the top disc of peg `from` onto peg `to` (the pegs are 1, 2 and 3).
+# discs is the number of discs chosen (now %1).
+
+# Moves n discs from peg a to peg c, with peg b to spare:
+def tolvar(n, a, b, c):
+    if n == 1:
+        move(a, c)
+    else:
+        # write the case of more than one disc here
+        pass
+
+
+tolvar(discs, 1, 2, 3)
+</translation>
+    </message>
+    <message>
+        <source>正在运行……</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>程序运行完毕。</source>
+        <translation>The program ran to its end.</translation>
+    </message>
+    <message>
+        <source>程序已停止。</source>
+        <translation>The program was stopped.</translation>
+    </message>
+    <message>
+        <source>程序运行太久，3秒内没有移动盘子，已被停止。</source>
+        <translation>The program ran too long without moving a disc for 3 seconds and was stopped.</translation>
+    </message>
+    <message>
+        <source>Python 意外结束了，程序没有运行完。</source>
+        <translation>Python ended unexpectedly; the program did not run to its end.</translation>
+    </message>
+    <message>
+        <source>链接里的程序太长，读不出来。页面没有改变。</source>
+        <translation>The program in the link is too long to be read. The page was left as it was.</translation>
+    </message>
+    <message>
+        <source>链接里的程序读不出来：链接可能没有复制完整，或被改动过。页面没有改变。</source>
+        <translation>The program in the link cannot be read: the link may not have been copied whole, or it was changed. The page was left as it was.</translation>
+    </message>
+    <message>
+        <source>程序太长，放不进链接。链接没有复制。</source>
+        <translation>The program is too long for a link. No link was copied.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>单步演示或手工操作过程</source>

@@ -53,6 +53,22 @@ EMSCRIPTEN_KEEPALIVE void kestrom_full_screen_changed() {
     window->fullScreenChanged();
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_program_run() {
+    window->runProgram();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_program_stop() {
+    window->stopProgram();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_program_lines() {
+    window->programLines();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_program_ended() {
+    window->programEnded();
+}
+
 }  // extern "C"
 
 int main() {

@@ -11,6 +11,7 @@ var KestromPage = (function () {
   const view = kestromView(game);
   const picture = kestromCallPicture(game, board);
   const practice = kestromPractice(game);
+  const program = kestromProgramPanel(game, board, view);
 
   // Keys go to the message box while it is up, to the menus while they have the focus, and
   // otherwise, wherever the focus is, to the game when they are its own, whose action then
@@ -19,6 +20,8 @@ var KestromPage = (function () {
     if (e.isComposing) return;
     if (game.waiting) {
       messageBox.messageKey(e);
+    } else if (program.programKey(e, kestromKeyName(e))) {
+      // Ctrl+Enter ran the program, or the editor keeps its own key
     } else if (board.boxKeepsKey(e, kestromKeyName(e))) {
       // the text box undoes or redoes its own typing
     } else if (menuBar.menuKey(e) || menuBar.gameKey(e)) {
@@ -36,7 +39,8 @@ var KestromPage = (function () {
     if (!tickTimer) game.call('kestrom_tick');
   }
 
-  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, picture.calls, practice, {
+  return Object.assign({}, board, menuBar.calls, messageBox.calls, view, picture.calls, practice,
+                       program.calls, {
     // The picture's boxes are as large as their text.
     setTextSize(percent) {
       board.setTextSize(percent);

@@ -22,23 +22,29 @@ void PageWindow::createPracticeMenu() {
     // Copying changes nothing on the board: a demonstration running goes on.
     menu_.addEntry(practice, caption(kCopyLinkCaption), "",
                    [this] { route([this] { copyLink(); }); });
+    createProgramEntry(practice);
 }
 
 // The address after '#' becomes the board's prepared moment, and the whole address goes onto the
 // clipboard; where the browser refuses, a box shows it for the user to copy.
 void PageWindow::copyLink() {
-    const std::string fields = preparedMomentOf(*state_);
+    std::string fields = preparedMomentOf(*state_);
+    if (!addProgramToLink(fields)) return;
     page::setAddressFragment(fields);
     const std::string link = page::addressWithoutFragment() + (fields.empty() ? "" : "#" + fields);
     if (!page::copyToClipboard(link)) view_->showMessage(link, caption(kCopyLinkCaption));
 }
 
-// The page answers from here on; a malformed moment shows why in a box over the start-up board.
+// The page answers from here on; a malformed moment shows why in a box over the start-up board,
+// and a program that cannot be read leaves the moment unopened as well.
 void PageWindow::openAddressMoment() {
     page::boardReady();
-    const PreparedMoment moment =
-        readPreparedMoment(addressFields(page::addressFragment()), view_->words());
+    auto fields = addressFields(page::addressFragment());
+    std::optional<std::string> program;
+    if (!takeLinkProgram(fields, program)) return;
+    const PreparedMoment moment = readPreparedMoment(fields, view_->words());
     route([this, &moment] { openPreparedMoment(*state_, *view_, moment); });
+    if (program && moment.error.empty()) openLinkProgram(*program);
 }
 
 // The practice line holds its room for as long as a practice runs, so that the board does not
