@@ -1,5 +1,6 @@
-// The page's Practice menu: following the recursion, a random position to solve, and the link
-// that opens the board as it stands again; the prepared moment of the page's address, opened as
+// The page's Practice menu: following the recursion, a random position to solve, the panel in
+// which pupils write their own program, and the link that opens the board (and the program) as
+// it stands again; the prepared moment of the page's address, opened as
 // the page starts; and the practice line's room below the board.
 
 #include <random>
@@ -19,10 +20,10 @@ void PageWindow::createPracticeMenu() {
     addCommand(practice, kFollowCaption, "Control+F6", startFollowing);
     addCommand(practice, kRandomPositionCaption, "Control+F5",
                [this](GameState& s, BoardView& v) { startRandomPosition(s, v, random_); });
+    createProgramEntry(practice);
     // Copying changes nothing on the board: a demonstration running goes on.
     menu_.addEntry(practice, caption(kCopyLinkCaption), "",
                    [this] { route([this] { copyLink(); }); });
-    createProgramEntry(practice);
 }
 
 // The address after '#' becomes the board's prepared moment, and the whole address goes onto the

@@ -19,6 +19,7 @@ function kestromProgramPanel(game, board, view) {
   let editorLoad = null;    // a promise of it
   let pending = null;       // a program given before the editor was there (a link's)
   let received = '';        // the run's lines the game has not taken yet
+  let record = '';          // every line the latest run sent
   let ending = -1;          // how the latest run ended, once it has
 
   function keptProgram() {
@@ -33,20 +34,14 @@ function kestromProgramPanel(game, board, view) {
   }
 
   async function loadEditor() {
-    const part = document.getElementById('codeEditorPart').textContent.trim();
-    const packed = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(part)
-      : Uint8Array.from(atob(part), (c) => c.charCodeAt(0));
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     const script = document.createElement('script');
-    script.textContent = await new Response(stream).text();
+    script.textContent = new TextDecoder().decode(await kestromPagePart('codeEditorPart'));
     document.head.append(script);
     editor = KestromCodeEditor.create({
       parent: editorHost,
       text: program(),
       name: texts.editor,
       changed: (text) => view.storeSetting(PROGRAM_KEY, text),
-      keys: [{ key: 'Mod-Enter', run: () => (run(), true) }],
     });
     pending = null;
     document.documentElement.dataset.programEditor = 'ready';
@@ -105,13 +100,14 @@ function kestromProgramPanel(game, board, view) {
         if (shown) editorLoad.then(() => editor.focus());
       },
       runProgram(discs) {
-        received = '';
+        received = record = '';
         ending = -1;
         showRunning(true);
         // While a message box holds the game, what the run sends waits for it to go.
         runner.run(program(), discs,
           (text) => {
             received += text;
+            record += text;
             game.callOnceFree('kestrom_program_lines');
           },
           (how) => {
@@ -125,6 +121,11 @@ function kestromProgramPanel(game, board, view) {
       },
       programEnding() {
         return ending;
+      },
+      // Every line the latest run sent, as the game received it piece by piece: what the tests
+      // and benchmarks hold against a run of the same program on the desktop's Python.
+      programRecord() {
+        return record;
       },
       setProgramResult(text) {
         result.textContent = text;

@@ -11,6 +11,20 @@
 // the interpreter cannot hold the page up.
 'use strict';
 
+// The bytes of a part the page carries for later: base64 of its gzip, in a script element after
+// the game's script. A link that opens the program panel as the page starts asks for a part
+// before the browser has read that far: it waits for the page to be read whole.
+async function kestromPagePart(id) {
+  if (document.readyState === 'loading')
+    await new Promise((read) => document.addEventListener('DOMContentLoaded', read, { once: true }));
+  const text = document.getElementById(id).textContent.trim();
+  const packed = Uint8Array.fromBase64
+    ? Uint8Array.fromBase64(text)
+    : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(stream).arrayBuffer();
+}
+
 function kestromProgramRunner() {
   // As long as a run may go without moving a disc before it is ended. The harness stops a
   // program itself after 2.5 s without a move wherever it can see the program's lines; this is
@@ -21,19 +35,10 @@ function kestromProgramRunner() {
   let waiting = null;  // a promise of the next run's worker
   let running = null;  // {worker, lines, ended, quiet: a timer}
 
-  // The text of a part the page carries: base64 of its gzip.
-  async function unpack(id) {
-    const text = document.getElementById(id).textContent.trim();
-    const packed = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(text)
-      : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer();
-  }
-
   function loadParts() {
     if (!parts) {
-      parts = Promise.all(['pythonWorkerPart', 'pythonWasmPart', 'programHarnessPart'].map(unpack))
+      const names = ['pythonWorkerPart', 'pythonWasmPart', 'programHarnessPart'];
+      parts = Promise.all(names.map(kestromPagePart))
         .then(([worker, wasm, harness]) => ({
           workerAddress: URL.createObjectURL(new Blob([worker], { type: 'text/javascript' })),
           wasm,
