@@ -523,8 +523,8 @@ tolvar(discs, 1, 2, 3)
         <translation>Running…</translation>
     </message>
     <message>
-        <source>程序运行完毕。</source>
-        <translation>The program ran to its end.</translation>
+        <source>运行结束。</source>
+        <translation>The run has ended.</translation>
     </message>
     <message>
         <source>程序已停止。</source>

@@ -41,10 +41,11 @@ var KestromPage = (function () {
 
   return Object.assign({}, board, menuBar.calls, messageBox.calls, view, picture.calls, practice,
                        program.calls, {
-    // The picture's boxes are as large as their text.
+    // The picture's boxes and the editor's lines are as large as their text.
     setTextSize(percent) {
       board.setTextSize(percent);
       picture.fontChanged();
+      program.fontChanged();
     },
     setFaces(song, boxes) {
       board.setFaces(song, boxes);

@@ -34,7 +34,9 @@ constexpr CatalogueText kStarterProgram =
                   "\n"
                   "tolvar(discs, 1, 2, 3)\n");
 constexpr CatalogueText kRunning = catalogueText("Program", "正在运行……");
-constexpr CatalogueText kRanToEnd = catalogueText("Program", "程序运行完毕。");
+// The harness had its last word: the program's end or its fault, which the game tells once it
+// has played the record.
+constexpr CatalogueText kRanToEnd = catalogueText("Program", "运行结束。");
 constexpr CatalogueText kStopped = catalogueText("Program", "程序已停止。");
 constexpr CatalogueText kTooLong =
     catalogueText("Program", "程序运行太久，3秒内没有移动盘子，已被停止。");

@@ -64,6 +64,10 @@ function kestromProgramPanel(game, board, view) {
   const ENDINGS = { done: 0, stopped: 1, quiet: 2, broken: 3 };
 
   return {
+    // The editor's text follows the page's text size; it measures its lines again.
+    fontChanged() {
+      if (editor) editor.view.requestMeasure();
+    },
     // While the panel shows, Ctrl+Enter runs the program wherever the focus is; inside the
     // editor, the editor keeps its own keys: Escape (then Tab leaves it) and its own undo.
     programKey(e, name) {

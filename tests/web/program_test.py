@@ -51,7 +51,7 @@ PROGRAM_KEY = "kestrom/program/text"
 LINK_TITLE = "无法打开准备好的练习"
 TOO_LONG = "链接里的程序太长，读不出来。页面没有改变。"
 GARBLED = "链接里的程序读不出来：链接可能没有复制完整，或被改动过。页面没有改变。"
-RAN_TO_END, STOPPED, RUNNING = "程序运行完毕。", "程序已停止。", "正在运行……"
+RAN_TO_END, STOPPED, RUNNING = "运行结束。", "程序已停止。", "正在运行……"
 TOO_QUIET = "程序运行太久，3秒内没有移动盘子，已被停止。"
 
 # The panel as a screen reader finds it: the region named 写程序, the one text box named 代码 in
@@ -78,6 +78,7 @@ return {
   text: editor ? [...editor.querySelectorAll('.cm-line')].map(l => l.textContent).join('\\n')
                : null,
   client: document.getElementById('client').clientWidth,
+  fontSize: editor ? parseFloat(getComputedStyle(editor).fontSize) : null,
 };
 """
 EDITOR_READY_JS = "return document.documentElement.dataset.programEditor === 'ready';"
@@ -180,6 +181,9 @@ class ProgramTest(unittest.TestCase):
         self.assertLess(seen["client"], board_alone, "the board makes room for the panel")
         self.assertIn("def tolvar(n, a, b, c):", seen["text"])
         self.assertIn("（现在是 3 个）", seen["text"])
+        user.press("Control+=")  # 放大: the editor's text grows with the page's
+        self.assertAlmostEqual(self.panel(user)["fontSize"] / seen["fontSize"], 1.25, places=2)
+        user.press("Control+0")
         user.press("Control+F7")
         seen = self.panel(user)
         self.assertFalse(seen["shown"] or seen["checked"], seen)
