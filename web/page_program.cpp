@@ -53,6 +53,8 @@ constexpr CatalogueText kProgramTooLongForLink =
 // takes whole.
 constexpr std::size_t kLinkProgramLength = 30000;
 
+constexpr int kDiscsBeforeAnyChosen = 3;
+
 // How a run ended, as the page reports it.
 enum class ProgramRunEnd { RanToEnd = 0, Stopped = 1, Quiet = 2, Broken = 3 };
 
@@ -62,7 +64,7 @@ void PageWindow::createProgramEntry(int practiceMenu) {
     programEntry_ = menu_.addEntry(
         practiceMenu, caption(kWriteProgramCaption), "Control+F7",
         [this] { route([this] { toggleProgramPanel(); }); }, page::EntryKind::CheckBox);
-    const int discs = state_->discCount == 0 ? 3 : state_->discCount;
+    const int discs = state_->discCount == 0 ? kDiscsBeforeAnyChosen : state_->discCount;
     page::setProgramPanelTexts({caption(kWriteProgramCaption), caption(kEditorName),
                                 caption(kResultName), caption(kRunCaption), caption(kStopCaption),
                                 fill(caption(kStarterProgram), {std::to_string(discs)})});
@@ -80,21 +82,16 @@ void PageWindow::showProgramPanel(bool shown) {
     layOutBoard(*state_, *view_);
 }
 
-// A run needs the discs it moves; one under way is left to finish or to be stopped.
+// Before any disc count is chosen a program runs with three discs, as in the window; a run under
+// way is left to finish or to be stopped.
 void PageWindow::runProgram() {
     if (programRunning_) return;
     autoRun_.stop();
     view_->landGlide();
-    if (state_->discCount == 0) {
-        route([this] {
-            view_->showMessage(view_->words().chooseDiscCount, view_->words().noteTitle);
-        });
-        return;
-    }
     programRunning_ = true;
     programRecord_.clear();
     page::setProgramResult(caption(kRunning));
-    page::runProgram(state_->discCount);
+    page::runProgram(state_->discCount > 0 ? state_->discCount : kDiscsBeforeAnyChosen);
 }
 
 void PageWindow::stopProgram() {

@@ -15,6 +15,8 @@
   (f) the layouts one step of the text size costs, with the solution listed in its box;
   (g)-(i) the recursion picture beside the board (bench_picture.py).
   (j) practice at 10 discs played by the peg keys (bench_practice_page.py).
+  (k)-(m) pupils' programs: a run, a stop, and the start-up with what programs need
+      (bench_program_page.py).
 
 Usage: bench_page.py <kestrom.html> <web_listing_native>
 """
@@ -28,6 +30,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from kestrom_page import Page, file_url, page_alone  # noqa: E402
 import bench_picture  # noqa: E402
 from bench_practice_page import practice_moves  # noqa: E402
+import bench_program_page  # noqa: E402
 
 RUNS = 15
 GOAL_SIZE = 1 << 20
@@ -319,6 +322,7 @@ def main():
         text_size_layouts(browser, page_url)
         bench_picture.run(browser, page_url)
         practice_moves(browser, page_url)
+        bench_program_page.run(browser, page_url, os.path.join(folder, "kestrom.html"), folder)
 
 
 if __name__ == "__main__":

@@ -218,18 +218,25 @@ class ProgramTest(unittest.TestCase):
         user.press("Tab")
         self.assertFalse(self.panel(user)["focused"], "Escape then Tab leaves the editor")
 
-    def test_the_right_recursion_at_three_discs_gives_the_desktops_record(self):
-        user = self.open(link(3, RIGHT_RECURSION))
-        self.wait_for_editor(user)
-        seen = self.panel(user)
-        self.assertTrue(seen["shown"])
-        self.assertEqual(seen["text"], RIGHT_RECURSION)
-        user.press("Control+Enter")
-        self.assertEqual(self.wait_for_result(user), RAN_TO_END)
-        record = user.js(RECORD_JS)
-        self.assertEqual(record, desktop_record(RIGHT_RECURSION, 3))
-        self.assertEqual(sum(line.startswith("move\t") for line in record.split("\n")), 7)
-        self.assertEqual(self.panel(user)["buttons"], [["运行", False], ["停止", True]])
+    def test_the_right_recursion_gives_the_desktops_record(self):
+        # discs chosen by the link, or none chosen yet: the program runs with three, as in the
+        # window
+        for chosen, discs in ((3, 3), (4, 4), (None, 3)):
+            with self.subTest(chosen=chosen):
+                user = self.open(link(chosen, RIGHT_RECURSION))
+                self.wait_for_editor(user)
+                seen = self.panel(user)
+                self.assertTrue(seen["shown"])
+                self.assertEqual(seen["text"], RIGHT_RECURSION)
+                user.press("Control+Enter")
+                self.assertEqual(self.wait_for_result(user), RAN_TO_END)
+                self.assertEqual(user.box(), None)
+                record = user.js(RECORD_JS)
+                self.assertEqual(record, desktop_record(RIGHT_RECURSION, discs))
+                self.assertEqual(record.split("\n")[0], "start\t1\t%d" % discs)
+                self.assertEqual(sum(line.startswith("move\t") for line in record.split("\n")),
+                                 2 ** discs - 1)
+                self.assertEqual(self.panel(user)["buttons"], [["运行", False], ["停止", True]])
 
     def test_a_loop_ended_by_stop_or_by_the_time_limit_and_a_run_after_it(self):
         for how, result in (("停止", STOPPED), ("clock", TOO_QUIET)):
