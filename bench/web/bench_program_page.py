@@ -121,8 +121,11 @@ def whole_run(browser, page_url):
     _, expected = desktop_run(RIGHT_RECURSION, 10)
     for _ in range(RUNS):
         page.js(WARM_JS, 300)  # the next worker has loaded its harness, as a pupil's pause gives
-        took, length = page.js(TIME_RUN_JS, "运行", ENDED[0], None)
-        if length != len(expected) or page.js("return KestromPage.programRecord();") != expected:
+        took, _ = page.js(TIME_RUN_JS, "运行", ENDED[0], None)
+        seen = page.js("return KestromPage.programRecord();")
+        # "line" events come whenever nothing else was told for 100 ms: left out of the match
+        if [l for l in seen.split("\n") if not l.startswith("line\t")] != \
+                [l for l in expected.split("\n") if not l.startswith("line\t")]:
             sys.exit("the page's record of the 10-disc run differs from the desktop's")
         in_page.append(took)
         desktop.append(desktop_run(RIGHT_RECURSION, 10)[0])

@@ -100,6 +100,12 @@ def desktop_record(program, discs):
     return done.stdout.decode("utf-8")
 
 
+def timeless(record):
+    """A record without its "line" events, which say where the program stands whenever nothing
+    else was told for 100 ms: how many there are depends on the machine's speed."""
+    return [line for line in record.split("\n") if not line.startswith("line\t")]
+
+
 def link(discs=None, program=None, raw=None):
     fields = []
     if discs:
@@ -232,7 +238,8 @@ class ProgramTest(unittest.TestCase):
                 self.assertEqual(self.wait_for_result(user), RAN_TO_END)
                 self.assertEqual(user.box(), None)
                 record = user.js(RECORD_JS)
-                self.assertEqual(record, desktop_record(RIGHT_RECURSION, discs))
+                self.assertEqual(timeless(record),
+                                 timeless(desktop_record(RIGHT_RECURSION, discs)))
                 self.assertEqual(record.split("\n")[0], "start\t1\t%d" % discs)
                 self.assertEqual(sum(line.startswith("move\t") for line in record.split("\n")),
                                  2 ** discs - 1)
@@ -259,7 +266,8 @@ class ProgramTest(unittest.TestCase):
                 self.assertEqual(self.panel(user)["buttons"], [["运行", False], ["停止", True]])
                 user.js("KestromPage.setProgram(arguments[0]);", RIGHT_RECURSION)
                 self.assertEqual(self.run_program(user), RAN_TO_END)
-                self.assertEqual(user.js(RECORD_JS), desktop_record(RIGHT_RECURSION, 3))
+                self.assertEqual(timeless(user.js(RECORD_JS)),
+                                 timeless(desktop_record(RIGHT_RECURSION, 3)))
 
     def test_the_program_is_kept_over_a_reload(self):
         user = self.open("#discs=3", kept="x = 1\n")
