@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,24 @@ class PageWindow {
     // A click or tap on a box of the call tree: the decomposition goes back to where that call
     // opened, as any command, stopping a run first.
     void goBackToCall(int row);
+    // The program panel: 运行 and 停止 (buttons, or Ctrl+Enter), the run's protocol lines come in,
+    // and the run has ended.
+    void runProgram();
+    void stopProgram();
+    void programLines();
+    void programEnded();
 
   private:
+    // The program panel beside the board (page_program.cpp), and the program in the board's link:
+    // added to it, and taken out of an address to open (false for one that cannot be read, with
+    // a box saying why).
+    void createProgramEntry(int practiceMenu);
+    void toggleProgramPanel();
+    void showProgramPanel(bool shown);
+    bool addProgramToLink(std::string& fields);
+    bool takeLinkProgram(std::vector<std::pair<std::string, std::string>>& fields,
+                         std::optional<std::string>& program);
+    void openLinkProgram(const std::string& program);
     // The Practice menu, the board's link, and the practice line's room.
     void createPracticeMenu();
     void copyLink();
@@ -94,6 +111,10 @@ class PageWindow {
     int callPictureEntry_ = -1;
     std::mt19937 random_;  // random positions to solve
     bool practiceLineReserved_ = false;
+    int programEntry_ = -1;
+    bool programPanelShown_ = false;
+    bool programRunning_ = false;
+    std::string programRecord_;  // the run protocol's lines of the latest run
 };
 
 }  // namespace kestrom
