@@ -202,7 +202,7 @@ std::vector<Case> cases() {
 
 TEST(ProgramPlay, EachProgramShowsWhatItDid) {
     for (const Case& c : cases()) {
-        Played p(Board(9000, 7500));
+        Played p{Board(9000, 7500)};
         playInPython(p, c.program, c.discs);
         const Seen seen = p.seen();
         EXPECT_EQ(seen.pegs, c.seen.pegs) << c.name;
@@ -213,7 +213,7 @@ TEST(ProgramPlay, EachProgramShowsWhatItDid) {
 }
 
 TEST(ProgramPlay, PrintedOutputShowsItsFirst200Lines) {
-    Played p(Board(9000, 7500));
+    Played p{Board(9000, 7500)};
     playInPython(p, "for i in range(1000):\n    print('line', i)\nmove(1, 3)\n", 1);
     std::string expected;
     for (int i = 0; i < 200; ++i) expected += "line " + std::to_string(i) + "\n";
@@ -223,7 +223,7 @@ TEST(ProgramPlay, PrintedOutputShowsItsFirst200Lines) {
 }
 
 TEST(ProgramPlay, EachStepPlaysOneMoveWithTheCallsBeforeIt) {
-    Played p(Board(9000, 7500));
+    Played p{Board(9000, 7500)};
     const auto record = runInPython(kRight, 2);
     startProgramPlay(p.board.s, p.board.view, p.play, kRight, 2, record, RunFault::Crashed);
     struct Step {
@@ -259,7 +259,7 @@ TEST(ProgramPlay, ARecordWithoutItsLastWordEndsAsTheHomeSaw) {
         {RunFault::Crashed, "Python 意外结束了，程序没有运行完。", 0},
         {RunFault::NotStarted, "无法启动 Python（python3），程序没有运行。", 0}};
     for (const Case& c : cases) {
-        Played p(Board(9000, 7500));
+        Played p{Board(9000, 7500)};
         RunRecordReader reader;
         reader.feed("start\t1\t3\nmove\t1\t1\t3\nline\t2\n");
         startProgramPlay(p.board.s, p.board.view, p.play, "", 3, reader.events(), c.ending);
@@ -271,7 +271,7 @@ TEST(ProgramPlay, ARecordWithoutItsLastWordEndsAsTheHomeSaw) {
 }
 
 TEST(ProgramPlay, StoppingKeepsTheMovesMade) {
-    Played p(Board(9000, 7500));
+    Played p{Board(9000, 7500)};
     startProgramPlay(p.board.s, p.board.view, p.play, kRight, 3, runInPython(kRight, 3),
                      RunFault::Crashed);
     playProgramStep(p.board.s, p.board.view, p.play, chinese());
