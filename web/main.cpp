@@ -115,6 +115,10 @@ EMSCRIPTEN_KEEPALIVE void kestrom_program_stop() {
     window->stopProgram();
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_program_step() {
+    window->stepProgram();
+}
+
 EMSCRIPTEN_KEEPALIVE void kestrom_program_lines() {
     window->programLines();
 }

@@ -4,43 +4,15 @@
 // the board's link.
 
 #include "page_program_calls.h"
+#include "page_calls.h"
 #include "page_window.h"
+#include "program_play.h"
 #include "resize.h"
 
 namespace kestrom {
 
 namespace {
 
-//: The practice menu's entry that opens the panel where pupils write their own program
-constexpr CatalogueText kWriteProgramCaption = catalogueText("Program", "写程序");
-constexpr CatalogueText kEditorName = catalogueText("Program", "代码");
-constexpr CatalogueText kResultName = catalogueText("Program", "运行结果");
-constexpr CatalogueText kRunCaption = catalogueText("Program", "运行");
-constexpr CatalogueText kStopCaption = catalogueText("Program", "停止");
-//: The program the editor starts with; %1 is the disc count chosen. Keep it valid Python.
-constexpr CatalogueText kStarterProgram =
-    catalogueText("Program",
-                  "# move(from, to) 把 from 号柱最上面的盘子移到 to 号柱（柱子是 1、2、3）。\n"
-                  "# discs 是选好的盘子个数（现在是 %1 个）。\n"
-                  "\n"
-                  "# 把 n 个盘子从 a 号柱借助 b 号柱移到 c 号柱：\n"
-                  "def tolvar(n, a, b, c):\n"
-                  "    if n == 1:\n"
-                  "        move(a, c)\n"
-                  "    else:\n"
-                  "        # 在这里写出 n 大于 1 的情况\n"
-                  "        pass\n"
-                  "\n"
-                  "\n"
-                  "tolvar(discs, 1, 2, 3)\n");
-constexpr CatalogueText kRunning = catalogueText("Program", "正在运行……");
-// The harness had its last word: the program's end or its fault, which the game tells once it
-// has played the record.
-constexpr CatalogueText kRanToEnd = catalogueText("Program", "运行结束。");
-constexpr CatalogueText kStopped = catalogueText("Program", "程序已停止。");
-constexpr CatalogueText kTooLong =
-    catalogueText("Program", "程序运行太久，3秒内没有移动盘子，已被停止。");
-constexpr CatalogueText kBroken = catalogueText("Program", "Python 意外结束了，程序没有运行完。");
 constexpr CatalogueText kLinkProgramTooLong =
     catalogueText("Program", "链接里的程序太长，读不出来。页面没有改变。");
 constexpr CatalogueText kLinkProgramGarbled = catalogueText(
@@ -58,16 +30,32 @@ constexpr int kDiscsBeforeAnyChosen = 3;
 // How a run ended, as the page reports it.
 enum class ProgramRunEnd { RanToEnd = 0, Stopped = 1, Quiet = 2, Broken = 3 };
 
+// What the page saw of a run whose record has no last word of its own.
+RunFault endingSeen(ProgramRunEnd end) {
+    switch (end) {
+        case ProgramRunEnd::RanToEnd:
+            return RunFault::None;
+        case ProgramRunEnd::Stopped:
+            return RunFault::Stopped;
+        case ProgramRunEnd::Quiet:
+            return RunFault::Time;
+        case ProgramRunEnd::Broken:
+            break;
+    }
+    return RunFault::Crashed;
+}
+
 }  // namespace
 
 void PageWindow::createProgramEntry(int practiceMenu) {
     programEntry_ = menu_.addEntry(
-        practiceMenu, caption(kWriteProgramCaption), "Control+F7",
+        practiceMenu, programWords_.writeProgramEntry, "Control+F7",
         [this] { route([this] { toggleProgramPanel(); }); }, page::EntryKind::CheckBox);
     const int discs = state_->discCount == 0 ? kDiscsBeforeAnyChosen : state_->discCount;
-    page::setProgramPanelTexts({caption(kWriteProgramCaption), caption(kEditorName),
-                                caption(kResultName), caption(kRunCaption), caption(kStopCaption),
-                                fill(caption(kStarterProgram), {std::to_string(discs)})});
+    page::setProgramPanelTexts({programWords_.writeProgramEntry, programWords_.editorName,
+                                programWords_.resultName, programWords_.outputName,
+                                programWords_.runEntry, programWords_.stopEntry,
+                                programWords_.stepEntry, starterProgram(programWords_, discs)});
 }
 
 void PageWindow::toggleProgramPanel() {
@@ -82,45 +70,114 @@ void PageWindow::showProgramPanel(bool shown) {
     layOutBoard(*state_, *view_);
 }
 
-// Before any disc count is chosen a program runs with three discs, as in the window; a run under
-// way is left to finish or to be stopped.
+// Before any disc count is chosen a program runs with three discs, as in the window. A new run
+// ends what is left of the last one's play first; a run under way is left to finish or to be
+// stopped.
 void PageWindow::runProgram() {
     if (programRunning_) return;
+    programStepping_ = false;
+    startProgramRun();
+}
+
+// 单步运行: the next move of the record, one a press; the first press runs the program, and a
+// press while the record plays at the runs' pace holds it there.
+void PageWindow::stepProgram() {
+    if (programRunning_) return;
+    if (programPlay_.record.empty() || programPlay_.finished) {
+        programStepping_ = true;
+        startProgramRun();
+        return;
+    }
+    programStepping_ = true;
+    if (programPacing_) {
+        programPacing_ = false;
+        page::cancelTick();
+    }
+    view_->landGlide();
+    route([this] { playProgramStep(*state_, *view_, programPlay_, programWords_); });
+    showProgramPlay();
+}
+
+void PageWindow::startProgramRun() {
     autoRun_.stop();
+    endProgramPlay();
     view_->landGlide();
     programRunning_ = true;
-    programRecord_.clear();
-    page::setProgramResult(caption(kRunning));
-    page::runProgram(state_->discCount > 0 ? state_->discCount : kDiscsBeforeAnyChosen);
+    programReader_ = RunRecordReader{};
+    programDiscs_ = state_->discCount > 0 ? state_->discCount : kDiscsBeforeAnyChosen;
+    page::markProgramLine(0);
+    page::setProgramOutput("");
+    page::setProgramResult(programWords_.running);
+    page::runProgram(programDiscs_);
 }
 
+// 停止 ends the run at once; once its record plays on the board, the play stops where it stands,
+// the moves made staying.
 void PageWindow::stopProgram() {
-    if (programRunning_) page::stopProgram();
+    if (programRunning_) {
+        page::stopProgram();
+        return;
+    }
+    if (programPlay_.record.empty() || programPlay_.finished) return;
+    programPacing_ = false;
+    page::cancelTick();
+    stopProgramPlay(programPlay_, programWords_);
+    showProgramPlay();
 }
 
-// The run's record as the harness writes it (game/program_harness.py), kept whole for the game
-// to play once the run has ended.
+// The run's record as the harness writes it (game/program_harness.py), read as it comes.
 void PageWindow::programLines() {
-    programRecord_ += page::takeProgramLines();
+    programReader_.feed(page::takeProgramLines());
 }
 
+// The run has ended: its record plays on the board at the runs' pace, one move a step, or its
+// first move alone for 单步运行.
 void PageWindow::programEnded() {
     programRunning_ = false;
-    const CatalogueText* said = &kBroken;
-    switch (ProgramRunEnd(page::programEnding())) {
-        case ProgramRunEnd::RanToEnd:
-            said = &kRanToEnd;
-            break;
-        case ProgramRunEnd::Stopped:
-            said = &kStopped;
-            break;
-        case ProgramRunEnd::Quiet:
-            said = &kTooLong;
-            break;
-        case ProgramRunEnd::Broken:
-            break;
+    programReader_.finish();
+    const RunFault ending = endingSeen(ProgramRunEnd(page::programEnding()));
+    route([this, ending] {
+        startProgramPlay(*state_, *view_, programPlay_, page::programText(), Int16(programDiscs_),
+                         programReader_.events(), ending);
+    });
+    if (programStepping_) {
+        route([this] { playProgramStep(*state_, *view_, programPlay_, programWords_); });
+        showProgramPlay();
+        return;
     }
-    page::setProgramResult(caption(*said));
+    programPacing_ = true;
+    playProgramPace();
+}
+
+// One step of the record's play, and the next one timed, until the record has played whole.
+void PageWindow::playProgramPace() {
+    view_->landGlide();
+    bool more = false;
+    route([this, &more] { more = playProgramStep(*state_, *view_, programPlay_, programWords_); });
+    showProgramPlay();
+    programPacing_ = more;
+    if (more) page::scheduleTick(autoRun_.interval());
+}
+
+// A demonstration or another command given while the record plays takes the board over: the
+// play ends there.
+void PageWindow::endProgramPlay() {
+    if (programPlay_.record.empty() || programPlay_.finished) return;
+    programPacing_ = false;
+    stopProgramPlay(programPlay_, programWords_);
+    showProgramPlay();
+}
+
+// What the record has printed so far, and, once it has played up to its end or fault, how the
+// run ended with the program's line it speaks of marked.
+void PageWindow::showProgramPlay() {
+    std::string output = programPlay_.output;
+    if (programPlay_.outputCut) output += programWords_.outputCut;
+    page::setProgramOutput(output);
+    page::setProgramPlaying(!programPlay_.record.empty() && !programPlay_.finished);
+    if (!programPlay_.finished) return;
+    page::setProgramResult(programPlay_.resultLine);
+    page::markProgramLine(programPlay_.markedLine);
 }
 
 // The link carries the program while the panel shows; a program too long for a link is said so,

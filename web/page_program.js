@@ -9,7 +9,9 @@ function kestromProgramPanel(game, board, view) {
   const editorHost = document.getElementById('programEditor');
   const runButton = document.getElementById('programRun');
   const stopButton = document.getElementById('programStop');
+  const stepButton = document.getElementById('programStep');
   const result = document.getElementById('programResult');
+  const output = document.getElementById('programOutput');
   const runner = kestromProgramRunner();
   // Where the program is kept, as page_view.js keeps the view's settings.
   const PROGRAM_KEY = 'program/text';
@@ -18,6 +20,7 @@ function kestromProgramPanel(game, board, view) {
   let editor = null;        // the editor, once unpacked
   let editorLoad = null;    // a promise of it
   let pending = null;       // a program given before the editor was there (a link's)
+  let marked = 0;           // the program's line marked, kept for an editor not yet there
   let received = '';        // the run's lines the game has not taken yet
   let record = '';          // every line the latest run sent
   let ending = -1;          // how the latest run ended, once it has
@@ -44,22 +47,30 @@ function kestromProgramPanel(game, board, view) {
       changed: (text) => view.storeSetting(PROGRAM_KEY, text),
     });
     pending = null;
+    editor.markLine(marked);
     document.documentElement.dataset.programEditor = 'ready';
   }
 
+  // 停止 ends a run, and then the play of its record on the board.
+  let playing = false;
   function showRunning(running) {
     runButton.disabled = running;
-    stopButton.disabled = !running;
+    stepButton.disabled = running;
+    stopButton.disabled = !running && !playing;
   }
 
   function run() {
     if (!runner.running) game.call('kestrom_program_run');
   }
   function stop() {
-    if (runner.running) game.call('kestrom_program_stop');
+    game.call('kestrom_program_stop');
+  }
+  function step() {
+    if (!runner.running) game.call('kestrom_program_step');
   }
   runButton.addEventListener('click', run);
   stopButton.addEventListener('click', stop);
+  stepButton.addEventListener('click', step);
 
   const ENDINGS = { done: 0, stopped: 1, quiet: 2, broken: 3 };
 
@@ -68,14 +79,16 @@ function kestromProgramPanel(game, board, view) {
     fontChanged() {
       if (editor) editor.view.requestMeasure();
     },
-    // While the panel shows, Ctrl+Enter runs the program wherever the focus is; inside the
-    // editor, the editor keeps its own keys: Escape (then Tab leaves it) and its own undo.
+    // While the panel shows, Ctrl+Enter runs the program wherever the focus is, Ctrl+. stops it
+    // and Ctrl+F8 plays it a move a press; inside the editor, the editor keeps its own keys:
+    // Escape (then Tab leaves it) and its own undo.
     programKey(e, name) {
       if (panel.hidden) return false;
-      if (name === 'Control+Enter') {
+      const action = {'Control+Enter': run, 'Control+.': stop, 'Control+F8': step}[name];
+      if (action) {
         e.preventDefault();
         e.stopPropagation();
-        run();
+        action();
         return true;
       }
       const inEditor = editorHost.contains(e.target);
@@ -83,12 +96,17 @@ function kestromProgramPanel(game, board, view) {
     },
 
     calls: {
-      setProgramPanelTexts(panelName, editorName, resultName, runCaption, stopCaption, starter) {
+      setProgramPanelTexts(panelName, editorName, resultName, outputName, runCaption, stopCaption,
+                           stepCaption, starter) {
         panel.setAttribute('aria-label', panelName);
         result.setAttribute('aria-label', resultName);
+        output.setAttribute('aria-label', outputName);
         runButton.textContent = runCaption;
         runButton.setAttribute('aria-keyshortcuts', 'Control+Enter');
         stopButton.textContent = stopCaption;
+        stopButton.setAttribute('aria-keyshortcuts', 'Control+.');
+        stepButton.textContent = stepCaption;
+        stepButton.setAttribute('aria-keyshortcuts', 'Control+F8');
         texts.editor = editorName;
         texts.starter = starter;
         if (editor) editor.setName(editorName);
@@ -131,11 +149,25 @@ function kestromProgramPanel(game, board, view) {
       programRecord() {
         return record;
       },
+      // The record plays on the board (or waits for 单步运行), or it has played whole.
+      setProgramPlaying(on) {
+        playing = on;
+        showRunning(runner.running);
+      },
       setProgramResult(text) {
-        result.textContent = text;
+        if (result.textContent !== text) result.textContent = text;
+      },
+      // What the program printed: the first of it, as its record plays; hidden while it is none.
+      setProgramOutput(text) {
+        if (output.textContent !== text) output.textContent = text;
+        output.hidden = text === '';
+      },
+      markProgramLine(line) {
+        marked = line;
+        if (editor) editor.markLine(line);
       },
       // which: 0 the run's lines received since last asked, taken; 1 the program as the link
-      // carries it; 2 the program that `value` (a link's) spells, or null.
+      // carries it; 2 the program that `value` (a link's) spells, or null; 3 the program.
       programText(which, value) {
         if (which === 0) {
           const text = received;
@@ -143,6 +175,7 @@ function kestromProgramPanel(game, board, view) {
           return text;
         }
         if (which === 1) return encodeURIComponent(program());
+        if (which === 3) return program();
         try {
           return decodeURIComponent(value);
         } catch (garbled) {

@@ -7,10 +7,12 @@
 
 // clang-format off
 EM_JS(void, page_set_program_panel_texts, (const char* panel, const char* editor,
-                                           const char* result, const char* run, const char* stop,
-                                           const char* starter), {
+                                           const char* result, const char* output,
+                                           const char* run, const char* stop,
+                                           const char* step, const char* starter), {
     KestromPage.setProgramPanelTexts(UTF8ToString(panel), UTF8ToString(editor),
-                                     UTF8ToString(result), UTF8ToString(run), UTF8ToString(stop),
+                                     UTF8ToString(result), UTF8ToString(output),
+                                     UTF8ToString(run), UTF8ToString(stop), UTF8ToString(step),
                                      UTF8ToString(starter));
 });
 EM_JS(void, page_show_program_panel, (int shown), { KestromPage.showProgramPanel(shown != 0); });
@@ -19,7 +21,7 @@ EM_JS(void, page_stop_program, (), { KestromPage.stopProgram(); });
 EM_JS(int, page_program_ending, (), { return KestromPage.programEnding(); });
 // The length in bytes first (out null), then the text into a buffer of that many bytes and one.
 // which: 0 the run's lines received, taken; 1 the program as the link carries it; 2 the program
-// a link value spells ("" and -1 where it spells none).
+// a link value spells ("" and -1 where it spells none); 3 the editor's program.
 EM_JS(int, page_program_text, (int which, const char* value, char* out, int size), {
     if (!out) Module.kestromProgramText = KestromPage.programText(which, UTF8ToString(value));
     const text = Module.kestromProgramText;
@@ -29,6 +31,13 @@ EM_JS(int, page_program_text, (int which, const char* value, char* out, int size
 });
 EM_JS(void, page_set_program_result, (const char* text), {
     KestromPage.setProgramResult(UTF8ToString(text));
+});
+EM_JS(void, page_set_program_output, (const char* text), {
+    KestromPage.setProgramOutput(UTF8ToString(text));
+});
+EM_JS(void, page_mark_program_line, (int line), { KestromPage.markProgramLine(line); });
+EM_JS(void, page_set_program_playing, (int playing), {
+    KestromPage.setProgramPlaying(playing != 0);
 });
 EM_JS(void, page_set_program, (const char* program), {
     KestromPage.setProgram(UTF8ToString(program));
@@ -50,8 +59,9 @@ bool programText(int which, const std::string& value, std::string& text) {
 }  // namespace
 
 void setProgramPanelTexts(const ProgramPanelTexts& t) {
-    page_set_program_panel_texts(t.panel.c_str(), t.editor.c_str(), t.result.c_str(), t.run.c_str(),
-                                 t.stop.c_str(), t.starter.c_str());
+    page_set_program_panel_texts(t.panel.c_str(), t.editor.c_str(), t.result.c_str(),
+                                 t.output.c_str(), t.run.c_str(), t.stop.c_str(),
+                                 t.step.c_str(), t.starter.c_str());
 }
 void showProgramPanel(bool shown) {
     page_show_program_panel(shown);
@@ -72,6 +82,20 @@ int programEnding() {
 }
 void setProgramResult(const std::string& text) {
     page_set_program_result(text.c_str());
+}
+void setProgramPlaying(bool playing) {
+    page_set_program_playing(playing);
+}
+void setProgramOutput(const std::string& text) {
+    page_set_program_output(text.c_str());
+}
+void markProgramLine(int line) {
+    page_mark_program_line(line);
+}
+std::string programText() {
+    std::string program;
+    programText(3, "", program);
+    return program;
 }
 std::string programLinkValue() {
     std::string value;

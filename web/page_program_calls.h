@@ -11,8 +11,10 @@ struct ProgramPanelTexts {
     std::string panel;   // the panel's name, as the menu entry that opens it
     std::string editor;  // what a screen reader calls the editor
     std::string result;  // and the result line
+    std::string output;  // and what the program printed
     std::string run;     // the buttons
     std::string stop;
+    std::string step;
     std::string starter;  // the program the editor starts with while none is kept
 };
 void setProgramPanelTexts(const ProgramPanelTexts& texts);
@@ -34,6 +36,14 @@ int programEnding();
 
 // The result line below the editor, a live region a screen reader reads as it changes.
 void setProgramResult(const std::string& text);
+// Whether a run's record is being played on the board (停止 then ends its play).
+void setProgramPlaying(bool playing);
+// What the program printed, as far as its record has played.
+void setProgramOutput(const std::string& text);
+// The editor marks the program's line `line` (from 1) and brings it into view; 0 marks none.
+void markProgramLine(int line);
+// The editor's program as it stands.
+std::string programText();
 
 // The program as the page's link carries it: the editor's text percent-encoded, as a value
 // after "program=".

@@ -14,6 +14,9 @@
 #include "auto_runner.h"
 #include "game_state.h"
 #include "page_menu.h"
+#include "program_play.h"
+#include "program_run.h"
+#include "program_words.h"
 #include "view_settings.h"
 #include "web_board_view.h"
 
@@ -53,6 +56,7 @@ class PageWindow {
     // and the run has ended.
     void runProgram();
     void stopProgram();
+    void stepProgram();
     void programLines();
     void programEnded();
 
@@ -67,6 +71,12 @@ class PageWindow {
     bool takeLinkProgram(std::vector<std::pair<std::string, std::string>>& fields,
                          std::optional<std::string>& program);
     void openLinkProgram(const std::string& program);
+    // A run's record played on the board at the runs' pace, ended where it stands, and shown in
+    // the panel: the output, and the result line once played whole.
+    void startProgramRun();
+    void playProgramPace();
+    void endProgramPlay();
+    void showProgramPlay();
     // The Practice menu, the board's link, and the practice line's room.
     void createPracticeMenu();
     void copyLink();
@@ -98,6 +108,7 @@ class PageWindow {
     void route(const std::function<void()>& handler);
 
     const Language& language_;
+    const ProgramWords programWords_;
     std::unique_ptr<GameState> state_;
     PageMenu menu_;
     std::unique_ptr<WebBoardView> view_;
@@ -113,8 +124,12 @@ class PageWindow {
     bool practiceLineReserved_ = false;
     int programEntry_ = -1;
     bool programPanelShown_ = false;
-    bool programRunning_ = false;
-    std::string programRecord_;  // the run protocol's lines of the latest run
+    bool programRunning_ = false;  // the page's Python runs the program
+    bool programPacing_ = false;   // its record plays on the board, a move a step
+    bool programStepping_ = false;  // it plays a move a press of 单步运行
+    int programDiscs_ = 0;         // the discs the latest run had
+    RunRecordReader programReader_;
+    ProgramPlay programPlay_;
 };
 
 }  // namespace kestrom

@@ -4,17 +4,21 @@ meet them: 练习 › 写程序 (Ctrl+F7) and its panel beside the board, the ed
 line 运行结果 found by their roles and names; typing with the editor's own indent and undo while
 the game's keys still play; the right recursion run in the page's Python giving the same record
 as the desktop's python3 gives with the same harness; a loop ended by 停止 and by the time limit
-(on the test's clock), each followed by a run that works; the program kept over a reload and
+(on the test's clock), each followed by a run that works; the record then played on the board a
+move a tick of the test's clock, with its output, its result line and the program's line it
+speaks of marked, as the game tells them; the program kept over a reload and
 carried by 复制链接; a link whose program cannot be read refused with a box, changing nothing.
 
 Usage: program_test.py <engine> <kestrom.html> [unittest options]
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import urllib.parse
 
@@ -51,8 +55,12 @@ PROGRAM_KEY = "kestrom/program/text"
 LINK_TITLE = "无法打开准备好的练习"
 TOO_LONG = "链接里的程序太长，读不出来。页面没有改变。"
 GARBLED = "链接里的程序读不出来：链接可能没有复制完整，或被改动过。页面没有改变。"
-RAN_TO_END, STOPPED, RUNNING = "运行结束。", "程序已停止。", "正在运行……"
+STOPPED, RUNNING = "程序已停止。", "正在运行……"
 TOO_QUIET = "程序运行太久，3秒内没有移动盘子，已被停止。"
+
+
+def solved(moves):
+    return "恭喜您在%d次移动后完成任务！！" % moves
 
 # The panel as a screen reader finds it: the region named 写程序, the one text box named 代码 in
 # it, the one status named 运行结果, and the buttons; the editor's lines as they are drawn.
@@ -79,6 +87,10 @@ return {
                : null,
   client: document.getElementById('client').clientWidth,
   fontSize: editor ? parseFloat(getComputedStyle(editor).fontSize) : null,
+  marked: editor ? [...editor.querySelectorAll('.cm-line[aria-current=true]')].map(l => l.textContent)
+                 : null,
+  output: (() => { const o = document.getElementById('programOutput');
+                   return o.hidden ? null : [o.getAttribute('aria-label'), o.textContent]; })(),
 };
 """
 EDITOR_READY_JS = "return document.documentElement.dataset.programEditor === 'ready';"
@@ -162,14 +174,25 @@ class ProgramTest(unittest.TestCase):
         user.wait_until(lambda: user.js(EDITOR_READY_JS), "the editor to be unpacked")
 
     def run_program(self, user):
-        """运行 clicked; waits for the run to end and gives the result line."""
+        """运行 clicked; waits for the run to end and its record to play, and gives the result
+        line."""
         self.assertEqual(user.js(CLICK_JS, "运行"), 1)
         return self.wait_for_result(user)
 
     def wait_for_result(self, user):
-        return user.wait_until(
-            lambda: (lambda r: r if r not in ("", RUNNING) else None)(self.panel(user)["result"]),
-            "the run to end", seconds=60)
+        """Waits for the run to end, then plays its record on the board, a move each time the
+        test's clock fires the page's pace, until the result line tells how it ended."""
+        user.wait_until(lambda: self.panel(user)["buttons"][0] == ["运行", False],
+                        "the run to end", seconds=60)
+        for _ in range(5000):
+            result = self.panel(user)["result"]
+            if result not in ("", RUNNING):
+                return result
+            if user.box():  # the congratulation of a move that solved the puzzle
+                user.answer()
+            elif user.js("return window.kestromClock.fire();") is False:
+                time.sleep(0.02)
+        self.fail("the record never played to its end")
 
     def test_panel_editor_and_result_line_as_a_screen_reader_finds_them(self):
         user = self.open()
@@ -183,7 +206,7 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(seen["multiline"], "true")
         self.assertTrue(seen["focused"], "the editor has the focus as the panel opens")
         self.assertEqual((seen["live"], seen["result"]), ("polite", ""))
-        self.assertEqual(seen["buttons"], [["运行", False], ["停止", True]])
+        self.assertEqual(seen["buttons"], [["运行", False], ["停止", True], ["单步运行", False]])
         self.assertLess(seen["client"], board_alone, "the board makes room for the panel")
         self.assertIn("def tolvar(n, a, b, c):", seen["text"])
         self.assertIn("（现在是 3 个）", seen["text"])
@@ -235,15 +258,23 @@ class ProgramTest(unittest.TestCase):
                 self.assertTrue(seen["shown"])
                 self.assertEqual(seen["text"], RIGHT_RECURSION)
                 user.press("Control+Enter")
-                self.assertEqual(self.wait_for_result(user), RAN_TO_END)
-                self.assertEqual(user.box(), None)
+                self.assertEqual(self.wait_for_result(user), solved(2 ** discs - 1))
+                self.assertEqual(user.take_boxes(), [("恭喜", solved(2 ** discs - 1))],
+                                 "the last move solved the puzzle, as the user's own would")
+                seen = user.js(SEEN_JS)
+                self.assertEqual(seen["counter"], str(2 ** discs - 1))
+                pegs = [p[0] + p[2] / 2 for p in seen["pegs"]]
+                for disc, place in seen["discs"].items():
+                    middle = place[0] + place[2] / 2
+                    self.assertAlmostEqual(middle, pegs[2], delta=1.5, msg="disc %s" % disc)
                 record = user.js(RECORD_JS)
                 self.assertEqual(timeless(record),
                                  timeless(desktop_record(RIGHT_RECURSION, discs)))
                 self.assertEqual(record.split("\n")[0], "start\t1\t%d" % discs)
                 self.assertEqual(sum(line.startswith("move\t") for line in record.split("\n")),
                                  2 ** discs - 1)
-                self.assertEqual(self.panel(user)["buttons"], [["运行", False], ["停止", True]])
+                self.assertEqual(self.panel(user)["buttons"],
+                                 [["运行", False], ["停止", True], ["单步运行", False]])
 
     def test_a_loop_ended_by_stop_or_by_the_time_limit_and_a_run_after_it(self):
         for how, result in (("停止", STOPPED), ("clock", TOO_QUIET)):
@@ -253,7 +284,8 @@ class ProgramTest(unittest.TestCase):
                 self.assertEqual(user.js(CLICK_JS, "运行"), 1)
                 # Under way: the harness has said where the program stands.
                 user.wait_until(lambda: "\nline\t" in user.js(RECORD_JS), "the loop to run")
-                self.assertEqual(self.panel(user)["buttons"], [["运行", True], ["停止", False]])
+                self.assertEqual(self.panel(user)["buttons"],
+                                 [["运行", True], ["停止", False], ["单步运行", True]])
                 if how == "停止":
                     self.assertEqual(user.js(CLICK_JS, "停止"), 1)
                 else:  # the 3 s without a move, on the test's clock (the editor's own
@@ -262,12 +294,60 @@ class ProgramTest(unittest.TestCase):
                     while not fired or fired[-1] not in (3000, False):
                         fired.append(user.js("return window.kestromClock.fire();"))
                     self.assertEqual(fired[-1], 3000, fired)
-                self.assertEqual(self.wait_for_result(user), result)
-                self.assertEqual(self.panel(user)["buttons"], [["运行", False], ["停止", True]])
+                told = self.wait_for_result(user)
+                if how == "停止":
+                    self.assertEqual(told, result)
+                else:  # and where the program stood as its time ran out
+                    self.assertRegex(told, "^" + re.escape(result) + "它当时在第[345]行。$")
+                self.assertEqual(self.panel(user)["buttons"],
+                                 [["运行", False], ["停止", True], ["单步运行", False]])
                 user.js("KestromPage.setProgram(arguments[0]);", RIGHT_RECURSION)
-                self.assertEqual(self.run_program(user), RAN_TO_END)
+                self.assertEqual(self.run_program(user), solved(7))
                 self.assertEqual(timeless(user.js(RECORD_JS)),
                                  timeless(desktop_record(RIGHT_RECURSION, 3)))
+
+    def test_a_record_plays_on_the_board_and_its_end_is_told_as_the_game_tells_it(self):
+        # (program, the counter after the play, the result line, the marked line's text, the
+        # output shown)
+        rows = [
+            ("move(1, 3)\nmove(1, 2)\nmove(3, 2)\n", "3",
+             "程序运行完了，但盘子还没有全部移到3号柱：1号柱上是3，2号柱上是2、1，3号柱是空的。",
+             None, None),
+            ("def tolvar(n, a, b, c):\n    if n == 1:\n        move(a, 4)\n    else:\n"
+             "        tolvar(n - 1, a, c, b)\n\n\ntolvar(discs, 1, 2, 3)\n", "",
+             "第3行，tolvar(1,1,2,3) 中的 move(1, 4)：没有4号柱，柱子只有1、2、3号。",
+             "        move(a, 4)", None),
+            ("for k in range(3):\n    print('第', k)\nmove(1, 3)\nx = 1 / 0\n", "1",
+             None, "x = 1 / 0", ["输出", "第 0\n第 1\n第 2\n"]),
+        ]
+        user = self.open(link(3, ""))
+        self.wait_for_editor(user)
+        for program, counter, result, marked, output in rows:
+            with self.subTest(program=program.split("\n")[0]):
+                user.js("KestromPage.setProgram(arguments[0]);", program)
+                told = self.run_program(user)
+                if result is not None:
+                    self.assertEqual(told, result)
+                else:
+                    self.assertTrue(told.startswith("第4行出错：除以零。（"), told)
+                self.assertEqual(user.js(SEEN_JS)["counter"], counter)
+                seen = self.panel(user)
+                self.assertEqual(seen["marked"], [marked] if marked else [])
+                self.assertEqual(seen["output"], output)
+        # 单步运行 runs the program and plays its first move, then a move a press; 停止 ends the
+        # play where it stands; the next press runs the program again from the start.
+        user.js("KestromPage.setProgram(arguments[0]);", RIGHT_RECURSION)
+        counter = lambda: user.js(SEEN_JS)["counter"]
+        user.press("Control+F8")
+        user.wait_until(lambda: counter() == "1", "the run's first move")
+        user.press("Control+F8")
+        self.assertEqual((counter(), self.panel(user)["result"]), ("2", RUNNING))
+        self.assertEqual(user.js("return window.kestromClock.fire();"), False,
+                         "a record played by 单步运行 waits for the next press")
+        user.press("Control+.")
+        self.assertEqual((counter(), self.panel(user)["result"]), ("2", STOPPED))
+        user.press("Control+F8")
+        user.wait_until(lambda: counter() == "1", "a new run's first move")
 
     def test_the_program_is_kept_over_a_reload(self):
         user = self.open("#discs=3", kept="x = 1\n")

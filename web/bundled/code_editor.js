@@ -15,8 +15,9 @@ import {
   indentUnit,
   syntaxHighlighting,
 } from '@codemirror/language';
-import { EditorState } from '@codemirror/state';
+import { EditorState, StateEffect, StateField } from '@codemirror/state';
 import {
+  Decoration,
   EditorView,
   drawSelection,
   highlightActiveLine,
@@ -24,6 +25,27 @@ import {
   keymap,
   lineNumbers,
 } from '@codemirror/view';
+
+// The program's line the result line speaks of (a fault's, or where a run stopped), tinted and
+// told to a screen reader as the current line; a change of the text moves the mark with its line.
+const markLineEffect = StateEffect.define();
+const markedLine = StateField.define({
+  create: () => Decoration.none,
+  update(marks, transaction) {
+    marks = marks.map(transaction.changes);
+    for (const effect of transaction.effects) {
+      if (!effect.is(markLineEffect)) continue;
+      const doc = transaction.state.doc;
+      marks = effect.value >= 1 && effect.value <= doc.lines
+        ? Decoration.set([Decoration.line({
+          class: 'cm-marked-line', attributes: { 'aria-current': 'true' },
+        }).range(doc.line(effect.value).from)])
+        : Decoration.none;
+    }
+    return marks;
+  },
+  provide: (field) => EditorView.decorations.from(field),
+});
 
 // parent: where the editor goes; text: what it starts with; name: what a screen reader calls it;
 // changed(text): told after each change of the text; keys: more bindings, ahead of the editor's
@@ -41,6 +63,7 @@ function createCodeEditor({ parent, text, name, changed, keys }) {
         indentOnInput(),
         bracketMatching(),
         highlightActiveLine(),
+        markedLine,
         python(),
         syntaxHighlighting(defaultHighlightStyle, { fallback: true }),
         indentUnit.of('    '),
@@ -67,6 +90,14 @@ function createCodeEditor({ parent, text, name, changed, keys }) {
     },
     focus() {
       view.focus();
+    },
+    // Marks line `line` (from 1) and scrolls it into view; 0 takes the mark away.
+    markLine(line) {
+      const doc = view.state.doc;
+      const effects = [markLineEffect.of(line)];
+      if (line >= 1 && line <= doc.lines)
+        effects.push(EditorView.scrollIntoView(doc.line(line).from, { y: 'center' }));
+      view.dispatch({ effects });
     },
   };
 }
