@@ -2,8 +2,8 @@
 # Installs what the build, the program and the tests need, from Debian's packages only; with
 # `package`, `screenshots` or `mutants`, also what that make target needs.
 # Idempotent: packages already present are not touched, and apt-get is not called at all
-# when nothing is missing; npm ci runs only when the Firefox tests' client is missing or behind
-# its lock file.
+# when nothing is missing; npm ci runs only where a folder's packages (the Firefox tests' client,
+# the page's editor and Python) are missing or behind its lock file.
 set -euo pipefail
 
 packages=(
@@ -65,11 +65,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   done
 fi
 
-# puppeteer-core for the Firefox tests, exactly as the lock file pins it, from the npm registry;
-# it downloads no browser (the tests use Debian's Firefox ESR).
-firefox_client="$(dirname "$0")/../tests/web/firefox"
-if [ ! -f "$firefox_client/node_modules/.package-lock.json" ] ||
-   [ "$firefox_client/package-lock.json" -nt "$firefox_client/node_modules/.package-lock.json" ]; then
-  echo "Installing puppeteer-core for the Firefox tests (npm ci in tests/web/firefox)"
-  (cd "$firefox_client" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-fi
+# Installs a folder's npm packages exactly as its lock file pins them, from the npm registry,
+# unless they are there already and no older than the lock file.
+npm_ci() {
+  local folder="$1" what="$2"
+  if [ ! -f "$folder/node_modules/.package-lock.json" ] ||
+     [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    echo "Installing $what (npm ci in ${folder#"$root"/})"
+    (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+root="$(cd "$(dirname "$0")/.." && pwd)"
+# puppeteer-core for the Firefox tests; it downloads no browser (the tests use Debian's Firefox
+# ESR).
+npm_ci "$root/tests/web/firefox" "puppeteer-core for the Firefox tests"
+# What the page carries for pupils' programs: CodeMirror and esbuild, which bundles it at build
+# time, and MicroPython's WebAssembly port.
+npm_ci "$root/web/bundled" "the page's code editor and Python"

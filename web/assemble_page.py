@@ -4,18 +4,35 @@ the game's script, which carries the WebAssembly inside it. Nothing is left for 
 fetch, not even the icon.
 
     assemble_page.py <page.html> <page.css> <icon.svg> <game.js> <output.html> <page script>...
+                     [--later <id> <file>[+<file>...]]...
 
-The page scripts go into the page in the order given, before the game's script.
+The page scripts go into the page in the order given, before the game's script. What the page
+needs only later, when the user first asks for it (the code editor, the Python interpreter),
+goes in after the game's script, each part compressed with gzip and written in base64 into a
+script element of type text/plain with the id given, which the browser does not run; the page
+unpacks it when it is needed. A part of several files is their texts joined by a line feed.
 """
 
 import base64
+import gzip
 import sys
+
+
+def later_part(part_id, paths):
+    data = b"\n".join(open(path, "rb").read() for path in paths.split("+"))
+    packed = base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
+    return f'<script type="text/plain" id="{part_id}">{packed}</script>'
 
 
 def main():
     template, style, icon, game_script, output = sys.argv[1:6]
+    rest = sys.argv[6:]
+    scripts = rest[: rest.index("--later")] if "--later" in rest else rest
+    later = rest[len(scripts):]
+    if len(later) % 3 or any(flag != "--later" for flag in later[::3]):
+        raise SystemExit("expected --later <id> <file>[+<file>...]")
     read = lambda path: open(path, encoding="utf-8").read()
-    page_script = "\n".join(read(path) for path in sys.argv[6:])
+    page_script = "\n".join(read(path) for path in scripts)
     html = read(template)
     with open(icon, "rb") as svg:
         icon_url = "data:image/svg+xml;base64," + base64.b64encode(svg.read()).decode("ascii")
@@ -30,6 +47,11 @@ def main():
         if "</script" in text.lower() or "</style" in text.lower():
             raise SystemExit(f"{marker} would end its element early")
         html = html.replace(marker, text.rstrip("\n"))
+    marker = "<!--@LATER_PARTS@-->"
+    if html.count(marker) != 1:
+        raise SystemExit(f"{template}: expected one {marker}")
+    parts = [later_part(later[i + 1], later[i + 2]) for i in range(0, len(later), 3)]
+    html = html.replace(marker, "\n".join(parts))
     with open(output, "w", encoding="utf-8") as out:
         out.write(html)
 

@@ -107,6 +107,26 @@ EMSCRIPTEN_KEEPALIVE double kestrom_whole_call_tree_width(double boxWidth, doubl
         .width;
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrom_program_run() {
+    window->runProgram();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_program_stop() {
+    window->stopProgram();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_program_step() {
+    window->stepProgram();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_program_lines() {
+    window->programLines();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrom_program_ended() {
+    window->programEnded();
+}
+
 }  // extern "C"
 
 int main() {

@@ -12,6 +12,7 @@ var KestromPage = (function () {
   const divider = kestromDivider(game, board);
   const picture = kestromCallPicture(game, board);
   const practice = kestromPractice(game);
+  const program = kestromProgramPanel(game, board, view);
 
   // Keys go to the message box while it is up, to the menus while they have the focus, and
   // otherwise, wherever the focus is, to the game when they are its own, whose action then
@@ -20,6 +21,8 @@ var KestromPage = (function () {
     if (e.isComposing) return;
     if (game.waiting) {
       messageBox.messageKey(e);
+    } else if (program.programKey(e, kestromKeyName(e))) {
+      // Ctrl+Enter ran the program, or the editor keeps its own key
     } else if (board.boxKeepsKey(e, kestromKeyName(e))) {
       // the text box undoes or redoes its own typing
     } else if (menuBar.menuKey(e) || menuBar.gameKey(e)) {
@@ -38,12 +41,13 @@ var KestromPage = (function () {
   }
 
   return Object.assign({}, board, menuBar.calls, messageBox.calls, view, divider, picture.calls,
-    practice, {
-    // The picture's boxes are as large as their text.
+    practice, program.calls, {
+    // The picture's boxes and the editor's lines are as large as their text.
     setTextSize(percent) {
       board.setTextSize(percent);
       document.documentElement.classList.toggle('larger-text', percent > 100);
       picture.fontChanged();
+      program.fontChanged();
     },
     setFaces(song, boxes) {
       board.setFaces(song, boxes);

@@ -31,6 +31,7 @@ std::string quotedFaces(const char* const (&faces)[N]) {
 
 PageWindow::PageWindow(bool english)
     : language_(english ? englishLanguage() : sourceLanguage()),
+      programWords_(programWordsIn(language_)),
       state_(std::make_unique<GameState>()),
       autoRun_(
           [this](AutoRun run) {
@@ -108,6 +109,10 @@ void PageWindow::resized() {
 }
 
 void PageWindow::tick() {
+    if (programPacing_) {
+        playProgramPace();
+        return;
+    }
     view_->landGlide();
     autoRun_.tick();
 }
@@ -115,6 +120,7 @@ void PageWindow::tick() {
 // A running demonstration shows its check mark, and the text boxes follow their newest lines.
 void PageWindow::showRunState() {
     const std::optional<AutoRun> run = autoRun_.running();
+    if (run) endProgramPlay();
     menu_.setChecked(demonstrationRun_, run == AutoRun::Demonstration);
     menu_.setChecked(decompositionRun_, run == AutoRun::Decomposition);
     view_->setFollowEnd(run.has_value());

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "auto_runner.h"
 #include "game_state.h"
 #include "page_menu.h"
+#include "program_play.h"
+#include "program_run.h"
+#include "program_words.h"
 #include "view_settings.h"
 #include "web_board_view.h"
 
@@ -48,8 +52,31 @@ class PageWindow {
     // A click or tap on a box of the call tree: the decomposition goes back to where that call
     // opened, as any command, stopping a run first.
     void goBackToCall(int row);
+    // The program panel: 运行 and 停止 (buttons, or Ctrl+Enter), the run's protocol lines come in,
+    // and the run has ended.
+    void runProgram();
+    void stopProgram();
+    void stepProgram();
+    void programLines();
+    void programEnded();
 
   private:
+    // The program panel beside the board (page_program.cpp), and the program in the board's link:
+    // added to it, and taken out of an address to open (false for one that cannot be read, with
+    // a box saying why).
+    void createProgramEntry(int practiceMenu);
+    void toggleProgramPanel();
+    void showProgramPanel(bool shown);
+    bool addProgramToLink(std::string& fields);
+    bool takeLinkProgram(std::vector<std::pair<std::string, std::string>>& fields,
+                         std::optional<std::string>& program);
+    void openLinkProgram(const std::string& program);
+    // A run's record played on the board at the runs' pace, ended where it stands, and shown in
+    // the panel: the output, and the result line once played whole.
+    void startProgramRun();
+    void playProgramPace();
+    void endProgramPlay();
+    void showProgramPlay();
     // The Practice menu, the board's link, and the practice line's room.
     void createPracticeMenu();
     void copyLink();
@@ -81,6 +108,7 @@ class PageWindow {
     void route(const std::function<void()>& handler);
 
     const Language& language_;
+    const ProgramWords programWords_;
     std::unique_ptr<GameState> state_;
     PageMenu menu_;
     std::unique_ptr<WebBoardView> view_;
@@ -94,6 +122,14 @@ class PageWindow {
     int callPictureEntry_ = -1;
     std::mt19937 random_;  // random positions to solve
     bool practiceLineReserved_ = false;
+    int programEntry_ = -1;
+    bool programPanelShown_ = false;
+    bool programRunning_ = false;  // the page's Python runs the program
+    bool programPacing_ = false;   // its record plays on the board, a move a step
+    bool programStepping_ = false;  // it plays a move a press of 单步运行
+    int programDiscs_ = 0;         // the discs the latest run had
+    RunRecordReader programReader_;
+    ProgramPlay programPlay_;
 };
 
 }  // namespace kestrom

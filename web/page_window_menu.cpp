@@ -17,7 +17,8 @@ namespace kestrom {
 int PageWindow::addCommand(int menu, const CatalogueText& text, std::string_view keys,
                            std::function<void(GameState&, BoardView&)> command) {
     auto give = [this, command = std::move(command)] {
-        autoRun_.stop();  // any other command ends a self-running demonstration first
+        autoRun_.stop();  // any other command ends a self-running demonstration first,
+        endProgramPlay();  // and the play of a pupil's run
         route([this, &command] { command(*state_, *view_); });
     };
     if (menu < 0) {

@@ -16,6 +16,8 @@
   (g)-(i) the recursion picture beside the board (bench_picture.py).
   (j) practice at 10 discs played by the peg keys (bench_practice_page.py);
   (k), (l) a whole step late in a long game against one early in it (bench_steps.py).
+  (m)-(o) pupils' programs: a run, a stop, and the start-up with what programs need
+      (bench_program_page.py).
 
 Usage: bench_page.py <kestrom.html> <web_listing_native>
 """
@@ -30,6 +32,7 @@ from kestrom_page import Page, file_url, page_alone  # noqa: E402
 import bench_picture  # noqa: E402
 import bench_steps  # noqa: E402
 from bench_practice_page import practice_moves  # noqa: E402
+import bench_program_page  # noqa: E402
 
 RUNS = 15
 GOAL_SIZE = 1 << 20
@@ -331,6 +334,7 @@ def main():
         bench_picture.run(browser, page_url)
         practice_moves(browser, page_url)
         bench_steps.run(browser, page_url)
+        bench_program_page.run(browser, page_url, os.path.join(folder, "kestrom.html"), folder)
 
 
 if __name__ == "__main__":

@@ -38,6 +38,7 @@ KEY_VALUES.update(
         "Enter": "\ue007",
         "Tab": "\ue004",
         "End": "\ue010",
+        "Home": "\ue011",
         "Shift": "\ue008",
         "Control": "\ue009",
         "Alt": "\ue00a",

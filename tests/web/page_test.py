@@ -47,6 +47,7 @@ CHINESE_MENU = """开始游戏
 练习
   跟着递归走 Control+F6
   随机局面 Control+F5
+  写程序 Control+F7 [ ]
   复制链接
 视图
   移动动画 [x]
@@ -97,6 +98,7 @@ Recursion
 Practice
   Follow the recursion Control+F6
   Random position Control+F5
+  Write the program Control+F7 [ ]
   Copy link
 View
   Moves glide [x]

@@ -432,15 +432,17 @@ class MenuAndLine(PageTest):
             with self.subTest(lang=lang):
                 if expected:
                     self.assertEqual(bar, expected)
-                    section = "练习\n  跟着递归走 Control+F6\n  随机局面 Control+F5\n  复制链接\n视图\n"
+                    section = ("练习\n  跟着递归走 Control+F6\n  随机局面 Control+F5\n"
+                               "  写程序 Control+F7 [ ]\n  复制链接\n视图\n")
                 else:
                     self.assertEqual(bar[3], "Practice")
                     section = ("Practice\n  Follow the recursion Control+F6\n"
-                               "  Random position Control+F5\n  Copy link\nView\n")
+                               "  Random position Control+F5\n  Write the program Control+F7 [ ]\n"
+                               "  Copy link\nView\n")
                 self.assertIn(section, tree)
                 shown = page.js("return [...document.querySelectorAll('[aria-keyshortcuts^=\"Control+F\"]')]"
                                 ".map(e => e.querySelector('.key').textContent);")
-                self.assertEqual(shown, ["Ctrl+F6", "Ctrl+F5"])
+                self.assertEqual(shown, ["Ctrl+F6", "Ctrl+F5", "Ctrl+F7"])
 
     def test_the_keys_replace_the_browsers_own_action(self):
         page = self.page
