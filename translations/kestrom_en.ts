@@ -748,6 +748,18 @@ tolvar(discs, 1, 2, 3)
         <source>程序文件%1不是UTF-8编码的文本，没有打开。</source>
         <translation>The program file %1 is not UTF-8 text and was not opened.</translation>
     </message>
+    <message>
+        <source>链接里的程序太长，读不出来。页面没有改变。</source>
+        <translation>The program in the link is too long to be read. The page was left as it was.</translation>
+    </message>
+    <message>
+        <source>链接里的程序读不出来：链接可能没有复制完整，或被改动过。页面没有改变。</source>
+        <translation>The program in the link cannot be read: the link may not have been copied whole, or it was changed. The page was left as it was.</translation>
+    </message>
+    <message>
+        <source>程序太长，放不进链接。链接没有复制。</source>
+        <translation>The program is too long for a link. No link was copied.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
