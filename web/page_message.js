@@ -9,6 +9,9 @@ function kestromMessageBox(game, menuBar) {
   let dismiss = null;
 
   ok.addEventListener('click', () => dismiss && dismiss());
+  // The box's text can be selected and copied, but never dragged away: a drag of the selection
+  // would take the pointer from the box and the board behind it until it was dropped somewhere.
+  layer.addEventListener('dragstart', (e) => e.preventDefault());
 
   return {
     // A key pressed while the box is up: Enter and Escape close it, Tab stays on its one button,

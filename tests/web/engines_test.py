@@ -218,6 +218,12 @@ class Commands(EngineTest):
                 for key in ("F4", "F2", "F7"):
                     user.press(key)
                 user.click("list")
+                # Its text, selected, is copied but never dragged away.
+                dragged = user.js("const body = document.getElementById('messageBody');"
+                                  "getSelection().selectAllChildren(body);"
+                                  "return body.dispatchEvent(new DragEvent('dragstart', "
+                                  "{bubbles: true, cancelable: true}));")
+                self.assertFalse(dragged, "a drag of the box's selected text is refused")
                 self.assertEqual(user.answer(how), ("提示", "最少需要7次移动才能完成任务！"))
                 self.assertIsNone(user.box())
                 self.assertAsNative("the box answered by " + how)

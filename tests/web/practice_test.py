@@ -440,7 +440,8 @@ class MenuAndLine(PageTest):
                                "  Random position Control+F5\n  Write the program Control+F7 [ ]\n"
                                "  Copy link\nView\n")
                 self.assertIn(section, tree)
-                shown = page.js("return [...document.querySelectorAll('[aria-keyshortcuts^=\"Control+F\"]')]"
+                shown = page.js("return [...document.querySelectorAll("
+                                "'#menubar [aria-keyshortcuts^=\"Control+F\"]')]"
                                 ".map(e => e.querySelector('.key').textContent);")
                 self.assertEqual(shown, ["Ctrl+F6", "Ctrl+F5", "Ctrl+F7"])
 

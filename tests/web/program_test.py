@@ -338,16 +338,22 @@ class ProgramTest(unittest.TestCase):
         # play where it stands; the next press runs the program again from the start.
         user.js("KestromPage.setProgram(arguments[0]);", RIGHT_RECURSION)
         counter = lambda: user.js(SEEN_JS)["counter"]
+        played = lambda: (lambda p: p["buttons"][0] == ["运行", False] and p["result"] == RUNNING)(
+            self.panel(user))
         user.press("Control+F8")
-        user.wait_until(lambda: counter() == "1", "the run's first move")
+        user.wait_until(played, "the run to end and its first move to be played")
+        self.assertEqual(counter(), "1")
         user.press("Control+F8")
         self.assertEqual((counter(), self.panel(user)["result"]), ("2", RUNNING))
-        self.assertEqual(user.js("return window.kestromClock.fire();"), False,
-                         "a record played by 单步运行 waits for the next press")
+        for _ in range(20):  # whatever the page's timers do, the play waits for the next press
+            if user.js("return window.kestromClock.fire();") is False:
+                break
+        self.assertEqual(counter(), "2", "a record played by 单步运行 waits for the next press")
         user.press("Control+.")
         self.assertEqual((counter(), self.panel(user)["result"]), ("2", STOPPED))
         user.press("Control+F8")
-        user.wait_until(lambda: counter() == "1", "a new run's first move")
+        user.wait_until(played, "a new run's first move")
+        self.assertEqual(counter(), "1")
 
     def test_the_program_is_kept_over_a_reload(self):
         user = self.open("#discs=3", kept="x = 1\n")
