@@ -60,6 +60,7 @@ ProgramPanel& MainWindow::showProgramPanel() {
                 route([&] { command(*state_, *view_); });
             },
             [this] { return int(state_->discCount); }, [this] { return autoRun_->interval(); });
+        program_->setTextSize(settings_.textSize);
         // Beside the board, on the same screen.
         program_->move(frameGeometry().topRight());
     }

@@ -102,6 +102,17 @@ void ProgramEditor::resizeEvent(QResizeEvent* event) {
     numbers_->setGeometry(area.left(), area.top(), lineNumberWidth(), area.height());
 }
 
+// A new text size: the line numbers take the room its digits need, and a level of indentation
+// stays four spaces wide.
+void ProgramEditor::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 4);
+    setViewportMargins(lineNumberWidth(), 0, 0, 0);
+    numbers_->setGeometry(contentsRect().left(), contentsRect().top(), lineNumberWidth(),
+                          contentsRect().height());
+}
+
 void ProgramEditor::paintLineNumbers(QPaintEvent* event) {
     QPainter painter(numbers_);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));

@@ -13,7 +13,9 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "fonts.h"
 #include "language.h"
+#include "text_size.h"
 
 namespace kestrom {
 
@@ -72,7 +74,7 @@ ProgramPanel::ProgramPanel(QWidget* parent, Route route, std::function<int()> di
     connect(runButton_, &QPushButton::clicked, this, [this] { run(); });
     connect(stopButton_, &QPushButton::clicked, this, [this] { stop(); });
     connect(stepButton_, &QPushButton::clicked, this, [this] { step(); });
-    for (const QKeySequence key :
+    for (const QKeySequence& key :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { run(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period), this), &QShortcut::activated,
@@ -132,6 +134,13 @@ void ProgramPanel::keep() {
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(editor_->toPlainText().toUtf8());
     file.commit();
+}
+
+void ProgramPanel::setTextSize(int percent) {
+    const QFont code = logBoxFont(scaledPoints(kLogBoxPoints, percent));
+    editor_->setFont(code);
+    output_->setFont(code);
+    result_->setFont(songFont(scaledPoints(kLogBoxPoints, percent), false));
 }
 
 void ProgramPanel::setProgram(const QString& text) {

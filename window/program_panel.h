@@ -43,6 +43,10 @@ class ProgramPanel : public QWidget {
     // The program kept between starts.
     static QString keptProgramPath();
     void setProgram(const QString& text);
+    // The editor, the result line and the output at the window's text size, in percent: the
+    // program in the log boxes' face, whose letters and digits all have one width, so that its
+    // indentation lines up.
+    void setTextSize(int percent);
 
     ProgramEditor* editor() const { return editor_; }
     QLabel* resultLine() const { return result_; }

@@ -73,6 +73,7 @@ void MainWindow::setTextSize(int percent) {
     setBoardFonts(controls_, percent);
     picture_->setTextSize(percent);
     practiceLine_->setTextSize(percent);
+    if (program_) program_->setTextSize(percent);
     route([this, percent] {
         sizeTextControls(*view_, percent);
         fitWindowToText(percent);

@@ -51,6 +51,20 @@ TEST_F(ProgramPanelTest, ScreenReadersFindTheEditorAndTheResultLine) {
               QKeySequence(Qt::CTRL | Qt::Key_F7));
 }
 
+// The program in a face whose letters and spaces share one width, so that its indentation lines
+// up, at the window's text size as it is chosen, before the panel opens and after.
+TEST_F(ProgramPanelTest, TheEditorTakesTheTextSizeInOneWidthForEveryLetter) {
+    action(QStringLiteral("largerText"))->trigger();
+    ProgramEditor* editor = panel().editor();
+    const qreal larger = editor->font().pointSizeF();
+    const QFontMetricsF metrics(editor->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("    ")),
+              metrics.horizontalAdvance(QStringLiteral("move")));
+    action(QStringLiteral("normalSize"))->trigger();
+    EXPECT_NEAR(larger / editor->font().pointSizeF(), 1.25, 0.01);
+    EXPECT_EQ(panel().outputBox()->font(), editor->font());
+}
+
 TEST_F(ProgramPanelTest, TheEditorStartsWithTheStarterProgram) {
     QFile::remove(ProgramPanel::keptProgramPath());
     chooseDiscs(4);
