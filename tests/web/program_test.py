@@ -286,6 +286,10 @@ class ProgramTest(unittest.TestCase):
                 user.wait_until(lambda: "\nline\t" in user.js(RECORD_JS), "the loop to run")
                 self.assertEqual(self.panel(user)["buttons"],
                                  [["运行", True], ["停止", False], ["单步运行", True]])
+                # The page answers while the program loops: a move by the peg keys.
+                user.press("F7")
+                user.press("F9")
+                self.assertEqual(user.js(SEEN_JS)["counter"], "1")
                 if how == "停止":
                     self.assertEqual(user.js(CLICK_JS, "停止"), 1)
                 else:  # the 3 s without a move, on the test's clock (the editor's own
