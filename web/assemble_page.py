@@ -15,7 +15,37 @@ unpacks it when it is needed. A part of several files is their texts joined by a
 
 import base64
 import gzip
+import re
 import sys
+
+# The page is written in ASCII alone, every other character written as an escape of its own
+# language (in the style, the scripts and the HTML). A browser turns the bytes of a page that are
+# all ASCII into its text with little more than a copy; one character beyond ASCII (a caption, a
+# check mark, a word in a comment) sends the whole file, the parts for later with it, through the
+# slow decoding: in Chromium that cost the start-up 40 ms at this page's size, more than the
+# browser's reading, scanning and running of everything else before the game's script.
+NOT_ASCII = re.compile(r"[^\x00-\x7f]")
+
+
+def css_ascii(text):
+    return NOT_ASCII.sub(lambda m: "\\%x " % ord(m.group(0)), text)
+
+
+def js_ascii(text):
+    if re.search(r"\\[^\x00-\x7f]", text):
+        raise SystemExit("a script escapes a character beyond ASCII with a backslash")
+
+    def escape(m):
+        code = ord(m.group(0))
+        if code < 0x10000:
+            return "\\u%04x" % code
+        code -= 0x10000
+        return "\\u%04x\\u%04x" % (0xD800 + (code >> 10), 0xDC00 + (code & 0x3FF))
+    return NOT_ASCII.sub(escape, text)
+
+
+def html_ascii(text):
+    return NOT_ASCII.sub(lambda m: "&#x%x;" % ord(m.group(0)), text)
 
 
 def later_part(part_id, paths):
@@ -33,14 +63,14 @@ def main():
         raise SystemExit("expected --later <id> <file>[+<file>...]")
     read = lambda path: open(path, encoding="utf-8").read()
     page_script = "\n".join(read(path) for path in scripts)
-    html = read(template)
+    html = html_ascii(read(template))
     with open(icon, "rb") as svg:
         icon_url = "data:image/svg+xml;base64," + base64.b64encode(svg.read()).decode("ascii")
     if html.count("@ICON@") != 1:
         raise SystemExit(f"{template}: expected one @ICON@")
     html = html.replace("@ICON@", icon_url)
-    parts = {"/*@STYLE@*/": read(style), "/*@PAGE_SCRIPT@*/": page_script,
-             "/*@GAME_SCRIPT@*/": read(game_script)}
+    parts = {"/*@STYLE@*/": css_ascii(read(style)), "/*@PAGE_SCRIPT@*/": js_ascii(page_script),
+             "/*@GAME_SCRIPT@*/": js_ascii(read(game_script))}
     for marker, text in parts.items():
         if html.count(marker) != 1:
             raise SystemExit(f"{template}: expected one {marker}")
@@ -52,7 +82,9 @@ def main():
         raise SystemExit(f"{template}: expected one {marker}")
     parts = [later_part(later[i + 1], later[i + 2]) for i in range(0, len(later), 3)]
     html = html.replace(marker, "\n".join(parts))
-    with open(output, "w", encoding="utf-8") as out:
+    if not html.isascii():
+        raise SystemExit("the page would hold characters beyond ASCII")
+    with open(output, "w", encoding="ascii") as out:
         out.write(html)
 
 

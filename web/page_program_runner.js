@@ -2,7 +2,7 @@
 // a Blob, with the game's harness, which reports the run in the run protocol's lines. The worker
 // script, the interpreter's WebAssembly and the harness are inside the page (each compressed, in
 // a script element of its own that the browser does not run), and are unpacked the first time the
-// program panel opens: the page's start-up pays nothing for them.
+// program panel opens: the page draws its board before the browser parses them.
 //
 // Every run has an interpreter of its own, fresh from its start, so that what one program left
 // behind never changes the next one's record: one worker waits ready with the harness loaded, and

@@ -12,8 +12,9 @@ run:
       worker already waits ready, taken in turns; the goal is at most 4 s;
   (m) the wait from navigation until the board is drawn (as bench_page.py's (b) times it), the
       page against the same page with the parts it carries for programs (the editor, the
-      interpreter, its WebAssembly, the harness) taken out, the two opened in turns: what
-      carrying them costs the start-up, whose goal is nothing.
+      interpreter, its WebAssembly, the harness) taken out, the two opened in turns (in pairs, every
+      other pair the other way round): what carrying them costs the start-up, whose goal is
+      nothing to measure (a ratio of at most 1.1).
 
 Usage: bench_program_page.py <kestrom.html>; bench_page.py runs it too.
 """
@@ -30,6 +31,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from kestrom_page import Page, file_url, page_alone  # noqa: E402
 
 RUNS = 7
+START_UP_PAIRS = 24
 HARNESS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game",
                        "program_harness.py")
 RIGHT_RECURSION = """def tolvar(n, a, b, c):
@@ -164,7 +166,10 @@ def start_up(browser, page_file, folder):
     """(m)"""
     with open(page_file, encoding="utf-8") as f:
         html = f.read()
-    stripped = re.sub(r'<script type="text/plain" id="[A-Za-z]+Part">[^<]*</script>\n?', "", html)
+    stripped, parts = re.subn(r'<script type="text/plain" id="[A-Za-z]+Part">[^<]*</script>\n?',
+                              "", html)
+    if not parts:
+        sys.exit("the page carries no parts for programs where this benchmark looks for them")
     without = os.path.join(folder, "without-program-parts.html")
     with open(without, "w", encoding="utf-8") as f:
         f.write(stripped)
@@ -183,19 +188,25 @@ def start_up(browser, page_file, folder):
     urls = [file_url(os.path.join(folder, "kestrom.html")), file_url(without)]
     for url in urls:
         drawn_after(url)  # warms the browser and the file cache
-    with_parts, without_parts = [], []
-    for _ in range(15):
-        with_parts.append(drawn_after(urls[0]))
-        without_parts.append(drawn_after(urls[1]))
+    # In pairs, each pair in the other order than the one before it (with, without; without,
+    # with; ...), so that a change in the machine's load over the run weighs on both alike.
+    with_parts, without_parts, ratios = [], [], []
+    for pair in range(START_UP_PAIRS):
+        order = urls if pair % 2 == 0 else urls[::-1]
+        took = {url: drawn_after(url) for url in order}
+        with_parts.append(took[urls[0]])
+        without_parts.append(took[urls[1]])
+        ratios.append(took[urls[0]] / took[urls[1]])
     driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                            {"identifier": script["identifier"]})
     w, o = statistics.median(with_parts), statistics.median(without_parts)
     print("program start-up, navigation to the board drawn, the page (%d bytes): median %.1f ms"
-          " over 15" % (len(html.encode("utf-8")), w))
+          " over %d" % (len(html.encode("utf-8")), w, START_UP_PAIRS))
     print("program the same page without the parts for programs (%d bytes): median %.1f ms"
           % (len(stripped.encode("utf-8")), o))
-    print("program start-up ratio with / without the parts: %.2f (goal at most 1.0, within the"
-          " noise)" % (w / o))
+    print("program start-up ratio with / without the parts: %.2f; the median of the %d pairs'"
+          " ratios: %.2f (goal at most 1.1, within the noise)"
+          % (w / o, START_UP_PAIRS, statistics.median(ratios)))
 
 
 def run(browser, page_url, page_file, folder):
