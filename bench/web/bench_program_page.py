@@ -46,23 +46,23 @@ RIGHT_RECURSION = """def tolvar(n, a, b, c):
 tolvar(discs, 1, 2, 3)
 """
 ENDLESS = "while True:\n    pass\n"
-ENDED = ("运行结束。", "程序已停止。")
-
 # Clicks a button of the panel (arguments[0]) and resolves, with the milliseconds since the
-# click, once the result line says a run ended (arguments[1]); with arguments[2], clicks that
-# button at once after the first ("停止" then "运行").
+# click, once the run has ended and its record is whole: 运行 is offered again (the record then
+# plays on the board, which is not timed here); with arguments[1], clicks that button at once
+# after the first ("停止" then "运行").
 TIME_RUN_JS = """
-const [first, ended, then] = arguments;
-const result = document.getElementById('programResult');
+const [first, then] = arguments;
 const button = (name) => [...document.querySelectorAll('#programPanel button')]
   .find(b => b.textContent === name);
+const run = button('运行');
 return new Promise((done) => {
-  let start = 0;
+  let start = 0, busy = run.disabled;
   new MutationObserver((changes, observer) => {
-    if (result.textContent !== ended) return;
+    if (run.disabled) busy = true;
+    if (run.disabled || !busy) return;
     observer.disconnect();
     done([performance.now() - start, KestromPage.programRecord().length]);
-  }).observe(result, {childList: true, characterData: true, subtree: true});
+  }).observe(run, {attributes: true, attributeFilter: ['disabled']});
   start = performance.now();
   button(first).click();
   if (then) button(then).click();
@@ -118,12 +118,12 @@ def set_program(page, program):
 def whole_run(browser, page_url):
     """(k)"""
     page = panel_with(browser, page_url, 10, RIGHT_RECURSION)
-    page.js(TIME_RUN_JS, "运行", ENDED[0], None)  # a first run, not counted
+    page.js(TIME_RUN_JS, "运行", None)  # a first run, not counted
     in_page, desktop = [], []
     _, expected = desktop_run(RIGHT_RECURSION, 10)
     for _ in range(RUNS):
         page.js(WARM_JS, 300)  # the next worker has loaded its harness, as a pupil's pause gives
-        took, _ = page.js(TIME_RUN_JS, "运行", ENDED[0], None)
+        took, _ = page.js(TIME_RUN_JS, "运行", None)
         seen = page.js("return KestromPage.programRecord();")
         # "line" events come whenever nothing else was told for 100 ms: left out of the match
         if [l for l in seen.split("\n") if not l.startswith("line\t")] != \
@@ -150,11 +150,11 @@ def stopped_then_run(browser, page_url):
         page.js(START_LOOP_JS)
         set_program(page, RIGHT_RECURSION)
         # 停止 ends the loop (its result line) and 运行 goes at once; the 3-disc run then ends.
-        took, _ = page.js(TIME_RUN_JS, "停止", ENDED[1], None)
-        took2, _ = page.js(TIME_RUN_JS, "运行", ENDED[0], None)
+        took, _ = page.js(TIME_RUN_JS, "停止", None)
+        took2, _ = page.js(TIME_RUN_JS, "运行", None)
         after_stop.append(took + took2)
         page.js(WARM_JS, 300)
-        warm.append(page.js(TIME_RUN_JS, "运行", ENDED[0], None)[0])
+        warm.append(page.js(TIME_RUN_JS, "运行", None)[0])
     a, w = statistics.median(after_stop), statistics.median(warm)
     print("program an endless loop stopped, and the right recursion at 3 discs run at once after"
           " it to its end: median %.0f ms over %d (goal at most 4000 ms)" % (a, RUNS))
