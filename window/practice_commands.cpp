@@ -12,6 +12,7 @@
 #include "practice.h"
 #include "program_words.h"
 #include "resize.h"
+#include "screen_room.h"
 
 namespace kestrom {
 
@@ -61,8 +62,14 @@ ProgramPanel& MainWindow::showProgramPanel() {
             },
             [this] { return int(state_->discCount); }, [this] { return autoRun_->interval(); });
         program_->setTextSize(settings_.textSize);
-        // Beside the board, on the same screen.
+        // Beside the board, on the same screen, and whole on it: over the board's right edge
+        // where the board's window leaves no room beside it (full screen, on a projector).
         program_->move(frameGeometry().topRight());
+        if (const QScreen* s = screen()) {
+            const QSize edges = frameGeometry().size() - size();
+            program_->move(wholeInRoom(QRect(program_->pos(), program_->size() + edges),
+                                       s->availableGeometry()));
+        }
     }
     program_->show();
     program_->raise();

@@ -5,6 +5,8 @@
 #include "program_panel.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +65,19 @@ TEST_F(ProgramPanelTest, TheEditorTakesTheTextSizeInOneWidthForEveryLetter) {
     action(QStringLiteral("normalSize"))->trigger();
     EXPECT_NEAR(larger / editor->font().pointSizeF(), 1.25, 0.01);
     EXPECT_EQ(panel().outputBox()->font(), editor->font());
+}
+
+// Beside the board where the screen has room, and whole on the screen where it has none: the
+// board's window at the screen's right edge, or filling it.
+TEST_F(ProgramPanelTest, ThePanelOpensWholeOnTheScreen) {
+    const QRect room = form().screen()->availableGeometry();
+    form().move(room.right() + 1 - form().frameGeometry().width(), room.top());
+    QApplication::processEvents();
+    ProgramPanel& p = panel();
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(p.frameGeometry()))
+        << p.frameGeometry().x() << "," << p.frameGeometry().y() << " "
+        << p.frameGeometry().width() << "x" << p.frameGeometry().height();
 }
 
 TEST_F(ProgramPanelTest, TheEditorStartsWithTheStarterProgram) {
