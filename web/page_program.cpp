@@ -105,6 +105,7 @@ void PageWindow::startProgramRun() {
     programRunning_ = true;
     programReader_ = RunRecordReader{};
     programDiscs_ = state_->discCount > 0 ? state_->discCount : kDiscsBeforeAnyChosen;
+    programRun_ = page::programText();  // what the record speaks of, whatever is typed meanwhile
     page::markProgramLine(0);
     page::setProgramOutput("");
     page::setProgramResult(programWords_.running);
@@ -137,7 +138,7 @@ void PageWindow::programEnded() {
     programReader_.finish();
     const RunFault ending = endingSeen(ProgramRunEnd(page::programEnding()));
     route([this, ending] {
-        startProgramPlay(*state_, *view_, programPlay_, page::programText(), Int16(programDiscs_),
+        startProgramPlay(*state_, *view_, programPlay_, programRun_, Int16(programDiscs_),
                          programReader_.events(), ending);
     });
     if (programStepping_) {

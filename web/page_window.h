@@ -128,6 +128,7 @@ class PageWindow {
     bool programPacing_ = false;   // its record plays on the board, a move a step
     bool programStepping_ = false;  // it plays a move a press of 单步运行
     int programDiscs_ = 0;         // the discs the latest run had
+    std::string programRun_;       // and its program, as it was when it started
     RunRecordReader programReader_;
     ProgramPlay programPlay_;
 };
