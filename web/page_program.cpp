@@ -1,7 +1,7 @@
-// The page's program panel: 练习 › 写程序 opens an editor beside the board in which pupils write
-// the recursion in Python, and 运行 runs it in the page's own Python (a worker, see
-// page_program_runner.js). The run's record comes back here line by line; the program travels in
-// the board's link.
+// The page's program panel: Practice › Write the program opens an editor beside the board in
+// which pupils write the recursion in Python, and Run runs it in the page's own Python (a
+// worker, see page_program_runner.js). The run's record comes back here line by line; the
+// program travels in the board's link.
 
 #include "page_program_calls.h"
 #include "page_calls.h"
@@ -79,8 +79,8 @@ void PageWindow::runProgram() {
     startProgramRun();
 }
 
-// 单步运行: the next move of the record, one a press; the first press runs the program, and a
-// press while the record plays at the runs' pace holds it there.
+// Run step by step: the next move of the record, one a press; the first press runs the program,
+// and a press while the record plays at the runs' pace holds it there.
 void PageWindow::stepProgram() {
     if (programRunning_) return;
     if (programPlay_.record.empty() || programPlay_.finished) {
@@ -112,7 +112,7 @@ void PageWindow::startProgramRun() {
     page::runProgram(programDiscs_);
 }
 
-// 停止 ends the run at once; once its record plays on the board, the play stops where it stands,
+// Stop ends the run at once; once its record plays on the board, the play stops where it stands,
 // the moves made staying.
 void PageWindow::stopProgram() {
     if (programRunning_) {
@@ -132,7 +132,7 @@ void PageWindow::programLines() {
 }
 
 // The run has ended: its record plays on the board at the runs' pace, one move a step, or its
-// first move alone for 单步运行.
+// first move alone for Run step by step.
 void PageWindow::programEnded() {
     programRunning_ = false;
     programReader_.finish();

@@ -1,5 +1,5 @@
-// The program panel beside the board: the editor 代码 in which pupils write their Python, the
-// buttons 运行 and 停止, and the result line 运行结果. The editor (CodeMirror, bundled into the
+// The program panel beside the board: the editor Code in which pupils write their Python, the
+// buttons Run and Stop, and the result line Run result. The editor (CodeMirror, bundled into the
 // page) is unpacked the first time the panel opens, and the page's Python is readied then too.
 // The program is kept in the browser's storage as it is typed, and comes back at the next visit.
 'use strict';
@@ -51,7 +51,7 @@ function kestromProgramPanel(game, board, view) {
     document.documentElement.dataset.programEditor = 'ready';
   }
 
-  // 停止 ends a run, and then the play of its record on the board.
+  // Stop ends a run, and then the play of its record on the board.
   let playing = false;
   function showRunning(running) {
     runButton.disabled = running;
@@ -149,7 +149,7 @@ function kestromProgramPanel(game, board, view) {
       programRecord() {
         return record;
       },
-      // The record plays on the board (or waits for 单步运行), or it has played whole.
+      // The record plays on the board (or waits for Run step by step), or it has played whole.
       setProgramPlaying(on) {
         playing = on;
         showRunning(runner.running);

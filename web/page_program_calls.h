@@ -36,7 +36,7 @@ int programEnding();
 
 // The result line below the editor, a live region a screen reader reads as it changes.
 void setProgramResult(const std::string& text);
-// Whether a run's record is being played on the board (停止 then ends its play).
+// Whether a run's record is being played on the board (Stop then ends its play).
 void setProgramPlaying(bool playing);
 // What the program printed, as far as its record has played.
 void setProgramOutput(const std::string& text);

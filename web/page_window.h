@@ -52,7 +52,7 @@ class PageWindow {
     // A click or tap on a box of the call tree: the decomposition goes back to where that call
     // opened, as any command, stopping a run first.
     void goBackToCall(int row);
-    // The program panel: 运行 and 停止 (buttons, or Ctrl+Enter), the run's protocol lines come in,
+    // The program panel: Run and Stop (buttons, or Ctrl+Enter), the run's protocol lines come in,
     // and the run has ended.
     void runProgram();
     void stopProgram();

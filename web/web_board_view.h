@@ -60,7 +60,7 @@ class WebBoardView : public BoardView {
 
     // Glides the disc's picture when moves glide, for as long as the step it belongs to allows.
     void glideDisc(const Glide& glide) override;
-    // Whether moves the program makes glide (移动动画).
+    // Whether moves the program makes glide (Moves glide).
     void setGlides(bool glides);
     // The interval of the self-running run whose step the game is making, or 0 while it makes a
     // command the user gave.

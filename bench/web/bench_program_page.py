@@ -29,22 +29,10 @@ import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from kestrom_page import Page, file_url, page_alone  # noqa: E402
+from program_test import HARNESS, RIGHT_RECURSION  # noqa: E402  (the same program, run as tested)
 
 RUNS = 7
 START_UP_PAIRS = 24
-HARNESS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game",
-                       "program_harness.py")
-RIGHT_RECURSION = """def tolvar(n, a, b, c):
-    if n == 1:
-        move(a, c)
-    else:
-        tolvar(n - 1, a, c, b)
-        move(a, c)
-        tolvar(n - 1, b, a, c)
-
-
-tolvar(discs, 1, 2, 3)
-"""
 ENDLESS = "while True:\n    pass\n"
 # Clicks a button of the panel (arguments[0]) and resolves, with the milliseconds since the
 # click, once the run has ended and its record is whole: 运行 is offered again (the record then

@@ -9,6 +9,7 @@
 
 #include "bench_support.h"
 #include "program_runner.h"
+#include "../../tests/window/right_recursion.h"
 
 namespace {
 
@@ -16,15 +17,7 @@ using kestrom::ProgramRunner;
 using kestrom::RunEvent;
 using kestrom::RunFault;
 
-const char* const kRight =
-    "def tolvar(n, a, b, c):\n"
-    "    if n == 1:\n"
-    "        move(a, c)\n"
-    "    else:\n"
-    "        tolvar(n - 1, a, c, b)\n"
-    "        move(a, c)\n"
-    "        tolvar(n - 1, b, a, c)\n"
-    "tolvar(discs, 1, 2, 3)\n";
+const char* const kRight = kestrom::kRightRecursion;
 
 std::vector<RunEvent> record;
 

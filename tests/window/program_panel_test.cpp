@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "right_recursion.h"
 #include "window_fixture.h"
 
 namespace kestrom::test {
@@ -35,15 +36,7 @@ class ProgramPanelTest : public WindowTest {
     }
 };
 
-const char* const kRight =
-    "def tolvar(n, a, b, c):\n"
-    "    if n == 1:\n"
-    "        move(a, c)\n"
-    "    else:\n"
-    "        tolvar(n - 1, a, c, b)\n"
-    "        move(a, c)\n"
-    "        tolvar(n - 1, b, a, c)\n"
-    "tolvar(discs, 1, 2, 3)\n";
+const char* const kRight = kRightRecursion;
 
 TEST_F(ProgramPanelTest, ScreenReadersFindTheEditorAndTheResultLine) {
     ProgramPanel& p = panel();

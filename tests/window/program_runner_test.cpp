@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include "right_recursion.h"
+
 namespace kestrom {
 namespace {
 
@@ -40,15 +42,7 @@ int movesIn(const std::vector<RunEvent>& record) {
     return moves;
 }
 
-const char* const kRight =
-    "def tolvar(n, a, b, c):\n"
-    "    if n == 1:\n"
-    "        move(a, c)\n"
-    "    else:\n"
-    "        tolvar(n - 1, a, c, b)\n"
-    "        move(a, c)\n"
-    "        tolvar(n - 1, b, a, c)\n"
-    "tolvar(discs, 1, 2, 3)\n";
+const char* const kRight = kRightRecursion;
 
 TEST(ProgramRunner, GivesTheWholeRecordOfAProgram) {
     ProgramRunner runner;

@@ -1,5 +1,5 @@
 // The page's code editor, which esbuild bundles with the CodeMirror packages it imports into one
-// script that the page carries inside it and runs the first time 写程序 opens. It sets
+// script that the page carries inside it and runs the first time Write the program opens. It sets
 // KestromCodeEditor, the one thing the page script uses.
 //
 // The editor is for Python written by pupils: line numbers, Python's colours, four spaces for
